@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace zantrell::nimbrel::core::string {
+
+/// The text type of the package and design-tree libraries. Ill-formed bytes are kept, so that any path
+/// can be opened; they become U+FFFD where the text is written into a file.
+class UTF8String {
+public:
+    UTF8String() = default;
+    UTF8String(char const* text) : text_(text != nullptr ? text : "") {}
+    UTF8String(std::string text) : text_(std::move(text)) {}
+    UTF8String(std::string_view text) : text_(text) {}
+    /// A lone surrogate becomes U+FFFD.
+    explicit UTF8String(std::u16string_view text);
+
+    std::string const& str() const { return text_; }
+    char const* c_str() const { return text_.c_str(); }
+    bool empty() const { return text_.empty(); }
+
+    friend bool operator==(UTF8String const&, UTF8String const&) = default;
+
+private:
+    std::string text_;
+};
+
+/// The text with U+FFFD in place of every byte that is not part of a well-formed sequence.
+std::string WellFormed(std::string_view text);
+
+} // namespace zantrell::nimbrel::core::string

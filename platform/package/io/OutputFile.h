@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace zantrell::nimbrel::package {
+
+/// Removes a file but never a folder. True when nothing is left at the path.
+bool RemoveFile(std::filesystem::path const& path);
+
+/// A new file, in place of any at its path. It remembers its first error and reports it on `Close`.
+class OutputFile {
+public:
+    explicit OutputFile(std::filesystem::path const& path);
+
+    void Write(std::string_view bytes);
+    bool Good() const { return good_; }
+
+    /// True when every byte has been written.
+    [[nodiscard]] bool Close();
+
+private:
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    std::unique_ptr<char[]> buffer_;
+    std::unique_ptr<std::FILE, Closer> file_;
+    bool good_;
+};
+
+} // namespace zantrell::nimbrel::package
