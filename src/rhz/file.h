@@ -1,0 +1,41 @@
+// All that the library asks of the file system. Paths are UTF-8, and are used as they stand.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+struct gzFile_s;
+
+namespace rhz {
+
+struct file_closer {
+    std::unique_ptr<char[]> buffer; ///< The file's stdio buffer, which has to outlive it.
+
+    void operator()(std::FILE* file) const;
+};
+
+struct gzip_closer {
+    void operator()(gzFile_s* gzip) const;
+};
+
+using file_handle = std::unique_ptr<std::FILE, file_closer>;
+using gzip_handle = std::unique_ptr<gzFile_s, gzip_closer>;
+
+/// Opens a file with a buffer of 256 KiB. Null when it does not open.
+file_handle open_file(char const* utf8_path, char const* utf8_mode);
+
+/// Opens a gzip handle on a descriptor of its own for `file`. Null when that fails.
+gzip_handle open_gzip(std::FILE& file, char const* mode);
+
+/// These answer whether the handle was open and its last bytes reached the file.
+[[nodiscard]] bool close_file(file_handle file);
+[[nodiscard]] bool close_gzip(gzip_handle gzip);
+
+/// -1 when the size cannot be had.
+std::int64_t file_size(std::FILE& file);
+
+bool path_exists(char const* utf8_path);
+void remove_file(char const* utf8_path);
+
+} // namespace rhz

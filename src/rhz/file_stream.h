@@ -1,0 +1,37 @@
+// Streams over plain files.
+#pragma once
+
+#include "rhz/file.h"
+#include "rhz/stream.h"
+
+namespace rhz {
+
+class file_os final : public output_stream {
+public:
+    explicit file_os(char const* path);
+
+    std::size_t write(void const* data, std::size_t count) override;
+    bool is_open() const override { return file_ != nullptr; }
+
+    /// Answers whether the file was open and holds everything that was written to it.
+    [[nodiscard]] bool close();
+
+private:
+    file_handle file_;
+};
+
+class file_is final : public input_stream {
+public:
+    explicit file_is(char const* path);
+
+    std::size_t read(void* data, std::size_t count) override;
+    bool is_open() const override { return file_ != nullptr; }
+
+private:
+    file_handle file_;
+};
+
+/// Writes a whole file, or answers false and leaves no part of it.
+[[nodiscard]] bool write_file(char const* path, void const* data, std::size_t size);
+
+} // namespace rhz

@@ -1,0 +1,238 @@
+#include "rhz/geom_reader.h"
+
+#include "rhz/log.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+namespace rhz {
+
+void geom_reader::read_stream()
+{
+    if (!read_header())
+        return;
+
+    for (;;) {
+        item_type const type{read_varint()};
+        if (values_.ended() && !objects_.in_object())
+            return;
+
+        item_id const id{read_varint()};
+        if (values_.ended())
+            return log_message("Unexpected end of stream.");
+
+        read_item(type, id);
+    }
+}
+
+bool geom_reader::read_header()
+{
+    auto const bytes = values_.read_raw<std::array<char, kHeaderSize>>();
+    int major = -1;
+    int minor = -1;
+    std::sscanf(std::string(bytes.begin(), bytes.end()).c_str(), "RHZ%d.%d", &major, &minor);
+    if (values_.ended() || major < 0 || minor < 0) {
+        log_message("ERROR: Failed to read RHZ header.");
+        return false;
+    }
+
+    sink_->header(major, minor);
+    return true;
+}
+
+void geom_reader::read_item(item_type type, item_id id)
+{
+    switch (type) {
+    case item_type::object: return read_object(static_cast<object_kind>(id));
+    case item_type::empty: return read_void(id);
+    case item_type::byte: return read_byte(id);
+    case item_type::int32: return read_int32(id);
+    case item_type::float32: return read_float(id);
+    case item_type::float64: return read_double(id);
+    case item_type::varint: return read_varint_item(id);
+    case item_type::point: return read_point_item(id);
+    case item_type::byte_array: return read_byte_array(id);
+    case item_type::int32_array: return read_int32_array(id);
+    case item_type::float32_array: return read_float_array(id);
+    case item_type::float64_array: return read_double_array(id);
+    case item_type::varint_array: return read_varint_array(id);
+    case item_type::point_array: return read_point_array(id);
+    case item_type::ellipse_arc: return read_ellipse_arc();
+    case item_type::circle: return read_circle();
+    case item_type::circular_arc: return read_circular_arc();
+    case item_type::string: return read_string(id);
+    default: return log_message("Unknown data type: %d\n", static_cast<int>(type));
+    }
+}
+
+void geom_reader::read_void(item_id id)
+{
+    switch (id) {
+    case item_id::fill_off: return sink_->set_fill(0);
+    case item_id::clip_off: return sink_->clip(nullptr, 0, nullptr, 0, nullptr, 0);
+    // Whoever searches logs for this knows it by this spelling.
+    default: return log_message("Uknown opcode of type void: %d\n", static_cast<int>(id));
+    }
+}
+
+void geom_reader::read_byte(item_id id)
+{
+    take_member(item_type::byte, id, values_.read_raw<u8>(), "Skipping unknown byte\n");
+}
+
+void geom_reader::read_int32(item_id id)
+{
+    auto const value = values_.read_raw<u32>();
+    if (values_.ended())
+        return;
+
+    switch (id) {
+    case item_id::fill: return sink_->set_fill(value);
+    case item_id::color: return sink_->set_color(value);
+    default: return take_member(item_type::int32, id, value, "Skipping unknown int\n");
+    }
+}
+
+void geom_reader::read_float(item_id id)
+{
+    auto const value = values_.read_raw<float>();
+    if (values_.ended())
+        return;
+
+    switch (id) {
+    case item_id::miter_angle: return sink_->set_miter_angle(value);
+    case item_id::miter_length: return sink_->set_miter_length(value);
+    default: return take_member(item_type::float32, id, value, "Skipping unknown float\n");
+    }
+}
+
+void geom_reader::read_double(item_id id)
+{
+    take_member(item_type::float64, id, values_.read_raw<double>(), "Skipping unknown double\n");
+}
+
+void geom_reader::read_varint_item(item_id id)
+{
+    u32 const value = read_varint();
+    if (values_.ended())
+        return;
+
+    switch (id) {
+    case item_id::layer: return sink_->set_layer(value);
+    case item_id::link: return sink_->set_link(value);
+    case item_id::line_weight: return sink_->set_line_weight(value);
+    case item_id::line_pattern: return sink_->set_line_pattern(value);
+    case item_id::db_id: return sink_->set_db_id(value, 0);
+    case item_id::db_id_kind_1: return sink_->set_db_id(value, 1);
+    case item_id::font: return sink_->set_font(value);
+    case item_id::line_caps: return sink_->set_line_caps(value >> 4 & 0xF, value & 0xF);
+    case item_id::line_join: return sink_->set_line_join(value);
+    default: return take_member(item_type::varint, id, value, "Skipping unknown varint\n");
+    }
+}
+
+void geom_reader::read_point_item(item_id id)
+{
+    take_member(item_type::point, id, read_point(), "Skipping unknown point.\n");
+}
+
+void geom_reader::read_byte_array(item_id id)
+{
+    take_member(item_type::byte_array, id, values_.read_raw_array<u8>(), "Skipping unknown byte array.\n");
+}
+
+void geom_reader::read_int32_array(item_id id)
+{
+    take_member(item_type::int32_array, id, values_.read_raw_array<u32>(), "Skipping unknown int array.\n");
+}
+
+void geom_reader::read_float_array(item_id id)
+{
+    std::vector<float> values = values_.read_raw_array<float>();
+    if (values_.ended())
+        return;
+
+    if (id == item_id::line_pattern_definition)
+        sink_->define_line_pattern(values.data(), values.size());
+    else
+        take_member(item_type::float32_array, id, std::move(values), "Skipping unknown float array.\n");
+}
+
+void geom_reader::read_double_array(item_id id)
+{
+    take_member(item_type::float64_array, id, values_.read_raw_array<double>(),
+                "Skipping unknown double array.\n");
+}
+
+void geom_reader::read_varint_array(item_id id)
+{
+    take_member(item_type::varint_array, id, values_.read_varints(), "Skipping unknown varint array.\n");
+}
+
+void geom_reader::read_point_array(item_id id)
+{
+    std::vector<point> points = values_.read_points();
+    if (values_.ended())
+        return;
+
+    if (id == item_id::polyline)
+        sink_->polyline(points.data(), static_cast<u32>(points.size()));
+    else if (id != item_id::dot)
+        take_member(item_type::point_array, id, std::move(points), "Skipping unknown point array.\n");
+    else if (!points.empty())
+        sink_->dot(points.front());
+}
+
+void geom_reader::read_ellipse_arc()
+{
+    point const center = read_point();
+    u32 const major = read_varint();
+    u32 const minor = read_varint();
+    auto const [rotation, start, end] = values_.read_raw<std::array<float, 3>>();
+    if (!values_.ended())
+        sink_->arc(center, major, minor, rotation, start, end);
+}
+
+void geom_reader::read_circle()
+{
+    point const center = read_point();
+    u32 const radius = read_varint();
+    if (!values_.ended())
+        sink_->circle(center, radius);
+}
+
+void geom_reader::read_circular_arc()
+{
+    point const center = read_point();
+    u32 const radius = read_varint();
+    auto const [start, end] = values_.read_raw<std::array<float, 2>>();
+    if (!values_.ended())
+        sink_->circular_arc(center, radius, start, end);
+}
+
+void geom_reader::read_string(item_id id)
+{
+    std::string text = values_.read_string();
+    if (values_.ended())
+        return;
+
+    if (id == item_id::member)
+        objects_.read_member(item_type::string, std::move(text));
+    else
+        log_message("Skipping unknown string: %s.\n", text.c_str());
+}
+
+void geom_reader::take_member(item_type type, item_id id, object_reader::member_value value,
+                              char const* otherwise)
+{
+    if (values_.ended())
+        return;
+
+    if (id == item_id::member)
+        objects_.read_member(type, std::move(value));
+    else
+        log_message("%s", otherwise);
+}
+
+} // namespace rhz

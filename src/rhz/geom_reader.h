@@ -1,0 +1,57 @@
+#pragma once
+
+#include "rhz/object_reader.h"
+#include "rhz/value_reader.h"
+
+namespace rhz {
+
+/// Replays a drawing stream as calls on a sink. The bytes may come from anywhere: what it cannot use it
+/// reports on standard error and skips, and its memory grows only with the bytes really read.
+///
+/// The sink gets no `end_object` for the canvas, so whoever copies a stream into a writer adds that call.
+class geom_reader {
+public:
+    /// Both are borrowed.
+    geom_reader(geom_sink* sink, input_stream* stream) : sink_(sink), values_(stream), objects_(sink) {}
+
+    /// Reads to the end of the input, unless its header is bad.
+    void read_stream();
+
+    // The steps of `read_stream`.
+
+    bool read_header();
+    u32 read_varint() { return values_.read_varint(); }
+    point read_point() { return values_.read_point(); }
+    void read_object(object_kind kind) { objects_.read_object(kind); }
+
+    // Each reads and handles the value that follows an item's type and id. A value cut short is dropped.
+
+    void read_item(item_type type, item_id id);
+    void read_void(item_id id);
+    void read_byte(item_id id);
+    void read_int32(item_id id);
+    void read_float(item_id id);
+    void read_double(item_id id);
+    void read_varint_item(item_id id);
+    void read_point_item(item_id id);
+    void read_byte_array(item_id id);
+    void read_int32_array(item_id id);
+    void read_float_array(item_id id);
+    void read_double_array(item_id id);
+    void read_varint_array(item_id id);
+    void read_point_array(item_id id);
+    void read_ellipse_arc();
+    void read_circle();
+    void read_circular_arc();
+    void read_string(item_id id);
+
+private:
+    /// For a value that means something only as the member of an object.
+    void take_member(item_type type, item_id id, object_reader::member_value value, char const* otherwise);
+
+    geom_sink* sink_;
+    value_reader values_;
+    object_reader objects_;
+};
+
+} // namespace rhz

@@ -1,0 +1,21 @@
+// Whole files into and out of gzip.
+#pragma once
+
+#include "rhz/types.h"
+
+#include <string>
+
+namespace rhz {
+
+/// The name that `gzipFile` gives to the compressed form of a file.
+std::string compressed_name(char const* name);
+
+/// Compresses folder + name into name.gz beside it, removes the original, and answers the new name.
+/// `folder` ends in "/". `usize`, unless it is null, gets the size of the original.
+/// On any failure the original stays, no partial file is left, `usize` is 0 and the answer is empty.
+[[nodiscard]] std::string gzipFile(char const* folder, char const* name, u64* usize);
+
+/// As much of a gzip file's content as can be read; empty when it does not open.
+std::string read_gzip_file(char const* path);
+
+} // namespace rhz

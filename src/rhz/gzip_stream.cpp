@@ -1,0 +1,98 @@
+#include "rhz/gzip_stream.h"
+
+#include "rhz/log.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace rhz {
+namespace {
+
+constexpr unsigned kReadBufferSize = 65536;
+
+} // namespace
+
+gzip_os::gzip_os(char const* path) : file_(open_file(path, "wb"))
+{
+    if (file_)
+        gzip_ = open_gzip(*file_, "wb6");
+    else
+        log_message("ERROR: gzip create file failed");
+    accepting_ = is_open();
+}
+
+gzip_os::~gzip_os()
+{
+    static_cast<void>(close());
+}
+
+std::size_t gzip_os::write(void const* data, std::size_t count)
+{
+    std::size_t done = 0;
+    while (accepting_ && done < count) {
+        std::size_t const part = std::min(count - done, stage_.size() - staged_);
+        std::memcpy(stage_.data() + staged_, static_cast<u8 const*>(data) + done, part);
+        staged_ += part;
+        done += part;
+        if (staged_ == stage_.size())
+            compress_staged();
+    }
+    return accepting_ ? count : 0;
+}
+
+bool gzip_os::close()
+{
+    if (accepting_)
+        compress_staged();
+
+    bool const finished = close_gzip(std::move(gzip_));
+    bool const closed = close_file(std::move(file_));
+    if (accepting_ && !(finished && closed))
+        fail();
+    return std::exchange(accepting_, false);
+}
+
+void gzip_os::compress_staged()
+{
+    auto const count = static_cast<unsigned>(std::exchange(staged_, 0));
+    if (gzwrite(gzip_.get(), stage_.data(), count) == static_cast<int>(count))
+        compressed_ += count;
+    else
+        fail();
+}
+
+void gzip_os::fail()
+{
+    log_message("ERROR: gzip gzwrite error");
+    accepting_ = false;
+}
+
+gzip_is::gzip_is(char const* path) : file_(open_file(path, "rb"))
+{
+    if (!file_) {
+        log_message("ERROR: gzip open file failed");
+        return;
+    }
+
+    gzip_ = open_gzip(*file_, "rb");
+    if (gzip_)
+        gzbuffer(gzip_.get(), kReadBufferSize);
+}
+
+std::size_t gzip_is::read(void* data, std::size_t count)
+{
+    if (!gzip_)
+        return 0;
+
+    int const got = gzread(gzip_.get(), data, static_cast<unsigned>(count));
+    if (got < 0) {
+        log_message("ERROR: gzip read failed.");
+        return 0;
+    }
+    return static_cast<std::size_t>(got);
+}
+
+} // namespace rhz
