@@ -1,0 +1,195 @@
+#include "Helpers.h"
+#include "rhz/geom_reader.h"
+#include "rhz/geom_writer.h"
+#include "support/Drawing.h"
+
+#include <algorithm>
+
+namespace rhz {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+constexpr char kBadHeader[] = "ERROR: Failed to read RHZ header.";
+constexpr char kCutShort[] = "Unexpected end of stream.";
+
+void DrawEverything(geom_sink& sink)
+{
+    point const points[] = {{-5, 7}, {INT32_MAX, 300}, {INT32_MIN, -300}};
+    u32 const numbers[] = {2, 0, 1};
+    u32 const colors[] = {0xFF0000FF, 0xFF00FF00, 0x80FF0000};
+    float const dashes[] = {1.5, -2};
+    u8 const tenBytes[] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 255};
+    double const transform[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0.1};
+
+    sink.header(2, 16);
+    sink.begin_canvas(0xFFFFFFFF);
+    sink.viewport("mm", transform);
+    sink.set_fill(0xFF112233);
+    sink.set_fill(0);
+    sink.set_color(0x01020304);
+    sink.set_line_weight(300);
+    sink.set_miter_angle(0.5);
+    sink.set_miter_length(4);
+    sink.set_line_caps(9, 3);
+    sink.set_line_join(1);
+    sink.define_line_pattern(dashes, 2);
+    sink.set_line_pattern(0);
+    sink.define_font("Sans", "Bold", -3, 1.5, tenBytes);
+    sink.set_font(0);
+    sink.set_db_id(UINT32_MAX, 0);
+    sink.set_db_id(8, 1);
+    sink.set_layer(5);
+    sink.set_link(6);
+    sink.clip(numbers, 1, points, 2, numbers, 3);
+    sink.clip(numbers, 1, points + 1, 2, nullptr, 0);
+    sink.clip(nullptr, 0, nullptr, 0, nullptr, 0);
+    sink.arc({-1, 2}, 200, 100, 0.25, 1, 2);
+    sink.circle({3, 4}, 5);
+    sink.circular_arc({5, 6}, 7, 0.5, 1.5);
+    sink.polyline(points, 3);
+    sink.dot({-9, -9});
+    sink.polytriangle(points, colors, 3, numbers, 3);
+    sink.polytriangle(points, nullptr, 3, numbers, 3);
+    sink.raster({-1, 1}, 2, 3, 4);
+    sink.text("Büro", {2, 2}, 12, numbers, 3, 1, 2, 3, false);
+    sink.text(nullptr, {3, 3}, 12, nullptr, 0, 4, 5, 6, false);
+}
+
+std::string StreamOfEverything()
+{
+    support::MemoryOutput output;
+    geom_writer writer(&output);
+    DrawEverything(writer);
+    writer.end_object();
+    return output.bytes;
+}
+
+struct Outcome {
+    Calls calls;
+    std::string messages;
+};
+
+Outcome Read(std::string const& stream)
+{
+    Outcome outcome;
+    outcome.messages = MessagesOf([&] { outcome.calls = support::Replay(stream).calls; });
+    return outcome;
+}
+
+/// Expects that the items give these messages and no call, and that the reader goes on after them.
+void ExpectSkipped(std::string const& items, std::string const& messages)
+{
+    Outcome const outcome = Read("RHZ02.16" + items + Bytes({6, 4, 9}));
+    EXPECT_EQ(outcome.messages, messages);
+    EXPECT_EQ(outcome.calls, (Calls{"header 2 16", "set_layer 9"})) << messages;
+}
+
+TEST(GeomReader, ReplaysEveryOperationAsItWasWritten)
+{
+    support::RecordingSink direct;
+    DrawEverything(direct);
+
+    Outcome const outcome = Read(StreamOfEverything());
+    EXPECT_EQ(outcome.calls, direct.Recorded().calls);
+    EXPECT_EQ(outcome.messages, "");
+}
+
+TEST(GeomReader, CopyOfAStreamEqualsIt)
+{
+    std::string const stream = StreamOfEverything();
+    support::MemoryInput input(stream);
+    support::MemoryOutput copy;
+    geom_writer writer(&copy);
+    geom_reader(&writer, &input).read_stream();
+    writer.end_object();
+    EXPECT_EQ(copy.bytes, stream);
+
+    geom_metrics const& m = writer.metrics();
+    EXPECT_THAT(
+        (std::vector{m.plines, m.dots, m.circles, m.circ_arcs, m.arcs, m.rasters, m.line_patterns, m.fonts}),
+        testing::Each(1U));
+    EXPECT_THAT((std::vector{m.pline_points, m.ptris, m.ptri_points, m.ptri_indices, m.texts}),
+                testing::ElementsAre(3, 2, 6, 6, 2));
+}
+
+TEST(GeomReader, StreamCutAtAnyLengthGivesItsWholeItemsAndOneMessage)
+{
+    std::string const stream = StreamOfEverything();
+    Calls const all = Read(stream).calls;
+    for (std::size_t length = 0; length < stream.size(); ++length) {
+        Outcome const outcome = Read(stream.substr(0, length));
+        // A header alone is a whole stream.
+        EXPECT_EQ(outcome.messages, length < 8 ? kBadHeader : length == 8 ? "" : kCutShort) << length;
+        EXPECT_EQ(std::ranges::mismatch(outcome.calls, all).in1, outcome.calls.end()) << length;
+    }
+}
+
+TEST(GeomReader, BadHeaderStopsIt)
+{
+    for (std::string const header : {"PNG02.16", "RHZ02,16", "RHZ-2.16", "RHZ02.-1"}) {
+        Outcome const outcome = Read(header + Bytes({6, 4, 9}));
+        EXPECT_EQ(outcome.messages, kBadHeader);
+        EXPECT_EQ(outcome.calls, Calls{});
+    }
+}
+
+TEST(GeomReader, SkipsItemsThatItDoesNotKnow)
+{
+    std::string const four(4, '\1');
+    ExpectSkipped(Bytes({1, 99}), "Uknown opcode of type void: 99\n");
+    ExpectSkipped(Bytes({2, 99, 1}), "Skipping unknown byte\n");
+    ExpectSkipped(Bytes({3, 99}) + four, "Skipping unknown int\n");
+    ExpectSkipped(Bytes({4, 99}) + four, "Skipping unknown float\n");
+    ExpectSkipped(Bytes({5, 99}) + four + four, "Skipping unknown double\n");
+    ExpectSkipped(Bytes({6, 99}) + std::string(20, '\xFF') + '\1', "Skipping unknown varint\n");
+    ExpectSkipped(Bytes({7, 99, 1, 1}), "Skipping unknown point.\n");
+    ExpectSkipped(Bytes({32, 99, 4}) + four, "Skipping unknown byte array.\n");
+    ExpectSkipped(Bytes({33, 99, 1}) + four, "Skipping unknown int array.\n");
+    ExpectSkipped(Bytes({34, 99, 1}) + four, "Skipping unknown float array.\n");
+    ExpectSkipped(Bytes({35, 99, 1}) + four + four, "Skipping unknown double array.\n");
+    ExpectSkipped(Bytes({36, 99, 4}) + four, "Skipping unknown varint array.\n");
+    ExpectSkipped(Bytes({37, 99, 4}) + four, "Skipping unknown point array.\n");
+    ExpectSkipped(Bytes({63, 99, 4, '%', 'n', 0, 'x'}), "Skipping unknown string: %n.\n");
+    ExpectSkipped(Bytes({8, 0, 64, 0}), "Unknown data type: 8\nUnknown data type: 64\n");
+    ExpectSkipped(Bytes({37, 48, 0, 0, 63}), "");
+    ExpectSkipped(Bytes({6, 0, 1}), "Unexpected object member");
+}
+
+TEST(GeomReader, EndOfAnUnknownObjectLeavesTheCanvasOpen)
+{
+    EXPECT_EQ(Read("RHZ02.16" + Bytes({0, 42, 0, 50, 6, 0, 1, 0, 63})).messages,
+              "Skipping unknown object: 50\nUnexpected object memberEnd of unknown object: 50\n" +
+                  std::string(kCutShort));
+}
+
+TEST(GeomReader, MemberOfAnotherTypeOrOneTooManyIsUnexpected)
+{
+    std::string const raster =
+        Bytes({0, 45, 7, 0, 2, 4, 3, 0, 9, 9, 9, 9, 6, 0, 1, 6, 0, 2, 6, 0, 3, 6, 0, 4, 0, 63});
+    Outcome const outcome = Read("RHZ02.16" + raster);
+    EXPECT_EQ(outcome.messages, "Unexpected object memberUnexpected object member");
+    EXPECT_EQ(outcome.calls.back(), "raster (1,2) 1 2 3");
+}
+
+TEST(GeomReader, ObjectWithAShortArrayNeverReachesTheSink)
+{
+    std::string const end = Bytes({0, 63});
+    std::string const twoPoints = Bytes({0, 47, 37, 0, 4, 0, 0, 2, 2});
+    ExpectSkipped(Bytes({0, 38, 63, 0, 0, 35, 0, 15}) + std::string(120, '\0') + end,
+                  "Skipping malformed viewport.\n");
+    ExpectSkipped(Bytes({0, 37}) + end, "Skipping malformed font.\n");
+    ExpectSkipped(twoPoints + Bytes({36, 0, 3, 0, 1, 2}) + end, "Skipping malformed polytriangle.\n");
+    ExpectSkipped(twoPoints + Bytes({36, 0, 0, 33, 0, 1, 9, 9, 9, 9}) + end,
+                  "Skipping malformed polytriangle.\n");
+}
+
+TEST(GeomReader, CountOfFourBillionCostsNothing)
+{
+    for (u8 const type : {32, 33, 34, 35, 36, 37, 63})
+        EXPECT_EQ(Read("RHZ02.16" + Bytes({0, 42, type, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 1, 2})).messages,
+                  kCutShort);
+}
+
+} // namespace
+} // namespace rhz
