@@ -1,0 +1,93 @@
+#pragma once
+
+#include "sdb/Database.h"
+#include "sdb/Statement.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace sdb {
+
+struct OpenOptions {
+    std::int32_t pageSize = -1;   ///< For a new file, when 512 or more.
+    std::int32_t userVersion = 0; ///< For a new file.
+    bool loadSchema = false;
+    bool noMutex = false;
+    bool readOnly = false;
+    bool createIfMissing = false;
+    bool useReturning = false; ///< Inserts learn the new key from a RETURNING clause.
+};
+
+/// An SQLite file, named in UTF-8, with its rollback journal in memory.
+class DatabaseSQLite final : public Database {
+public:
+    DatabaseSQLite() = default;
+    ~DatabaseSQLite() override { Close(); }
+
+    /// Opens the file and closes it again.
+    static bool Create(char const* path, OpenOptions const& options);
+    static void ListDrivers(std::vector<std::wstring>& drivers);
+    static ColumnType ColumnTypeFromDeclaredType(char const* declaredType);
+
+    bool Open(char const* path, OpenOptions const& options);
+    bool Open(char const* path, bool readOnly, bool loadSchema, bool useReturning) override;
+    void Close() override;
+
+    /// Leaves no schema when the file's cannot be read.
+    void LoadSchema();
+    void ClearTables();
+    bool SetSchema(Schema const& target) override;
+
+    /// -1 on failure.
+    std::int32_t UserVersion();
+
+    std::unique_ptr<Table> OpenTable(Table const* prototype) override;
+    void CloseTable(std::unique_ptr<Table> table) override { table.reset(); }
+
+    bool Execute(char const* sql) override;
+    bool BeginTransaction() override;
+    bool CommitTransaction() override;
+    bool RollbackTransaction() override;
+    bool HasLostWrites() const override { return hasLostWrites_; }
+
+private:
+    friend class TableSQLite;
+
+    struct CloseConnection {
+        void operator()(sqlite3* connection) const;
+    };
+
+    /// Null on failure.
+    Statement Prepare(char const* sql);
+
+    /// Takes and answers a result code. Every statement's result passes through here.
+    int Watch(int result);
+    int Step(sqlite3_stmt* statement);
+
+    bool HasColumn(char const* table, char const* column) const;
+    bool UsesReturning() const { return useReturning_; }
+    std::int64_t LastInsertedKey() const;
+    std::int64_t ChangedRows() const;
+
+    int Connect(char const* path, int flags);
+    bool ConnectOrCreate(char const* path, OpenOptions const& options);
+
+    std::optional<std::int32_t> ReadUserVersion();
+    std::optional<std::vector<std::string>> ReadTableNames();
+    std::optional<TableDef> ReadTableDef(char const* name);
+    bool CreateMissingTables(Schema const& target, SchemaDiff const& diff);
+    bool AddMissingColumns(Schema const& target, SchemaDiff const& diff);
+
+    bool inTransaction_ = false;
+    bool transactionWasUndone_ = false;
+    bool useReturning_ = false;
+    bool hasLostWrites_ = false;
+    std::unique_ptr<sqlite3, CloseConnection> connection_;
+};
+
+} // namespace sdb

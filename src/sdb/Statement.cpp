@@ -1,0 +1,47 @@
+#include "sdb/Statement.h"
+
+#include <sqlite3.h>
+
+namespace sdb {
+
+void FinalizeStatement::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+int BindValue(sqlite3_stmt* statement, int parameter, Value const& value)
+{
+    switch (value.Kind()) {
+    case ValueType::Bool:
+    case ValueType::Int64: return sqlite3_bind_int64(statement, parameter, value.AsInt64());
+    case ValueType::Double: return sqlite3_bind_double(statement, parameter, value.AsDouble());
+    case ValueType::String:
+        return sqlite3_bind_text(statement, parameter, value.AsText(), -1, SQLITE_TRANSIENT);
+    case ValueType::Blob:
+        return sqlite3_bind_blob(statement, parameter, value.AsBlob().data(),
+                                 static_cast<int>(value.AsBlob().size()), SQLITE_TRANSIENT);
+    default: return sqlite3_bind_null(statement, parameter);
+    }
+}
+
+void ReadColumn(Value& value, sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: value.SetInt64(sqlite3_column_int64(statement, column)); break;
+    case SQLITE_FLOAT: value.SetDouble(sqlite3_column_double(statement, column)); break;
+    case SQLITE_TEXT:
+        value.SetString(reinterpret_cast<char const*>(sqlite3_column_text(statement, column)), false);
+        break;
+    case SQLITE_BLOB: {
+        // SQLite has no address for an empty blob, which must not turn into Null.
+        void const* const bytes = sqlite3_column_blob(statement, column);
+        value.SetBlob(bytes != nullptr ? bytes : "",
+                      bytes != nullptr ? sqlite3_column_bytes(statement, column) : 0, true);
+        break;
+    }
+    case SQLITE_NULL: value.SetNull(); break;
+    default: value.SetUnset();
+    }
+}
+
+} // namespace sdb
