@@ -10,6 +10,8 @@ namespace pdb {
 class WriterException : public std::runtime_error {
 public:
     explicit WriterException(std::string const& detail) : runtime_error("WriterException: " + detail) {}
+
+    static WriterException NullPointer() { return WriterException("Failed to write (null pointer)"); }
 };
 
 /// An exported file could not be created, or not be written whole.
@@ -18,6 +20,11 @@ public:
     FileWriterException(std::string const& detail, std::string path)
         : runtime_error("FileWriterException: " + detail), path_(std::move(path))
     {}
+
+    static FileWriterException WriteFailed(std::string path)
+    {
+        return {"Failed to write to property database serialization file", std::move(path)};
+    }
 
     /// The file as it was opened: the export's folder, "/" and the name. Empty for an export to memory.
     std::string const& Path() const { return path_; }

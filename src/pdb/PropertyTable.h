@@ -36,6 +36,8 @@ using ExportMemoryCallback = void (*)(void* context, char const* resourceType, E
 /// One thread at a time.
 class PropertyTable {
 public:
+    static constexpr std::int32_t kOwnVersion = -1;
+
     PropertyTable();
     ~PropertyTable();
 
@@ -73,7 +75,7 @@ public:
     void AddDocumentProperties(Id entity, char const* schemaName, char const* schemaVersion);
 
     /// Whether, in a table of that version, the attribute's rows hold an entity id in place of a value id.
-    /// A negative version stands for this table's.
+    /// A negative version, such as `kOwnVersion`, stands for this table's.
     bool IsDbKeyAttribute(Id attribute, std::int32_t version) const;
 
     /// Null when there is no such value. The answer is valid until the next call of either.

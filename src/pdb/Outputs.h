@@ -1,0 +1,34 @@
+// The contents of the exported files; docs/formats.md describes them. A select that fails throws
+// `FileWriterException`, so that an array which was cut off never passes for a whole one.
+#pragma once
+
+#include "pdb/PropertyTable.h"
+#include "pdb/Writer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace pdb {
+
+struct ExportContext {
+    PropertyTable& table;
+    bool binary;   ///< The pairs go into a pack with an index, not into JSON.
+    bool version2; ///< The pairs of DbKey attributes hold entity ids, whatever the table's version.
+};
+
+void WriteAttributes(ExportContext const& context, Writer& writer);
+void WriteValues(ExportContext const& context, Writer& writer);
+
+/// `viewables` may be null.
+void WriteIds(ExportContext const& context, Writer& ids, Writer* viewables);
+
+void WriteAVsJson(ExportContext const& context, Writer& pairs, Writer& offsets);
+void WriteAVsPack(ExportContext const& context, Writer& pack, Writer& index);
+
+constexpr std::size_t kMaxVarintSize = 10;
+
+/// Writes the unsigned LEB128 form and answers its length.
+std::size_t EncodeVarint(std::span<std::uint8_t, kMaxVarintSize> bytes, std::uint64_t number);
+
+} // namespace pdb
