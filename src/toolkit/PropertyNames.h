@@ -12,6 +12,12 @@ inline UTF16String const& ShownName(IProperty const& property)
     return property.Label().IsEmpty() ? property.Name() : property.Label();
 }
 
+/// A property is visible unless it says otherwise.
+inline bool IsShown(IProperty const& property)
+{
+    return Ask(property, &IProperty::IsVisible).value_or(true);
+}
+
 /// Cuts "Class." from the front of an attribute's name when the class is the parent, a part of the parent's
 /// name, or one of IFC's base classes. The answer is a part of `name`.
 std::string_view StripClassPrefix(std::string_view name, std::string_view parentName,
@@ -22,6 +28,9 @@ std::size_t AttributesMarkerIn(std::string_view setName);
 
 /// Whether the category is one for such attributes, which never gets a suffix.
 bool IsAttributesCategory(std::string_view category);
+
+/// "RefLatitude" and "RefLongitude", whose members are the parts of one angle.
+bool IsCompoundAngleSet(std::string_view setName);
 
 bool IsTypeObjectClass(std::string_view className);
 

@@ -30,5 +30,6 @@ IPropertyProvider const* PropertyProviderOf(IUniverse const* universe);
 
 /// The properties of those ids that the universe knows, in their order.
 PropertyList ResolveProperties(IUniverse const* universe, IdSet const& ids);
+PropertyList ResolveProperties(IUniverse const* universe, ValueIdSet const& ids);
 
 } // namespace QMX

@@ -40,7 +40,6 @@ public:
 
 private:
     bool Create();
-    bool Commit();
 
     UTF8String folder_;
     UTF8String path_;

@@ -55,26 +55,26 @@ public:
 
 private:
     /// A value before it has its final name and category.
-    struct NamedCell {
+    struct Cell {
         UTF16String const& name;
         UTF8String const& typeId;
         IValue const* value;
         bool visible;
-        bool isTableCell = false;
+        bool isInTable = false;
     };
 
     void WriteSingle(pdb::Id entityId, PropertySingle const& single, PropertyPlace const& place);
     void WriteTable(pdb::Id entityId, PropertyTable const& table, PropertyPlace const& place);
-    void DefineAttribute(pdb::Id entityId, NamedCell const& cell, PropertyPlace const& place);
-    UTF8String AttributeName(NamedCell const& cell, PropertyPlace const& place) const;
+    void DefineAttribute(pdb::Id entityId, Cell const& cell, PropertyPlace const& place);
+    UTF8String AttributeName(Cell const& cell, PropertyPlace const& place) const;
 
     void WriteSetContent(pdb::Id entityId, PropertySet const& set, PropertyPlace const& place, bool flatten);
-    void WriteMembers(pdb::Id entityId, ValueIdSet const& ids, PropertyPlace const& place);
-    void WriteSetReference(pdb::Id entityId, PropertySet const& set, UTF8String const& category);
+    void WriteNestedSet(pdb::Id entityId, PropertySet const& set, UTF8String const& setName,
+                        PropertyPlace const& place);
 
-    std::optional<RelationRecord> RelationRecordOf(pdb::Id entityId, PropertyRelation const& relation,
-                                                   UTF8String const& fullName) const;
-    void KeepRelation(RelationRecord record);
+    void RecordRelation(RelationRecord record, ValueIdSet const& relatedIds);
+    void WriteRelationAttributes(pdb::Id entityId, PropertyRelationWithAttributes const& relation,
+                                 UTF8String category);
 
     void WriteTypeName(pdb::Id entityId, IObject const& type, IProperty const& property, PropertyPlace place);
 

@@ -33,10 +33,9 @@ public:
     static std::optional<UTF8String> ColourRgbText(PropertySet const& set, IPropertyProvider const* provider);
 
 private:
-    void WriteMeasure(pdb::Id entityId, Measure const& measure, pdb::AttributeDef attribute,
-                      bool isIfc) const;
-    void WriteText(pdb::Id entityId, IValue const& value, pdb::AttributeDef const& attribute,
-                   bool isIfc) const;
+    /// False, with nothing written, for a kind that has no rule of its own.
+    bool WriteTypedValue(pdb::Id entityId, IValue const& value, pdb::AttributeDef attribute) const;
+    void WriteMeasure(pdb::Id entityId, Measure const& outermost, pdb::AttributeDef attribute) const;
     void WriteReferencedName(pdb::Id entityId, UTF8String const& id,
                              pdb::AttributeDef const& attribute) const;
     UTF8String BoundsText(ValueBounded const& value) const;

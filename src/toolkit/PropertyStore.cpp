@@ -1,0 +1,56 @@
+#include "toolkit/PropertyStore.h"
+
+#include "host/System.h"
+#include "pdb/Exceptions.h"
+
+namespace QMX {
+namespace {
+
+constexpr char kTableName[] = "objects";
+
+void CollectPropertyFile(void* files, char const* resourceType, char const* fileName)
+{
+    static_cast<std::vector<PropertyFile>*>(files)->push_back({fileName, resourceType});
+}
+
+} // namespace
+
+PropertyStore::PropertyStore(UTF8String folder, std::string_view fileName)
+    : folder_(std::move(folder)), path_(folder_ + fileName), isOpen_(Create())
+{}
+
+bool PropertyStore::Create()
+try {
+    // An old database that stayed would be opened, and its rows taken for ours.
+    IOUtil::RemoveFile(path_);
+    if (IOUtil::IsFileExisted(path_))
+        return false;
+
+    constexpr bool kVersion2 = false;
+    constexpr bool kUseReturning = false;
+    return pdb::PropertyDatabase::Create(path_.CStr(), kVersion2, kUseReturning) &&
+           database_.Open(path_.CStr(), /*create=*/true, kVersion2, kUseReturning) &&
+           database_.CreatePropertyTable(kTableName) &&
+           table_.Open(&database_, kTableName, /*addBuiltins=*/true) && database_.Begin();
+} catch (std::exception const&) {
+    return false;
+}
+
+PropertyStoreResult PropertyStore::Finish(bool packed)
+{
+    PropertyStoreResult result;
+    try {
+        result.databaseIsWhole = isOpen_ && database_.Commit() && !database_.HasLostWrites();
+        if (result.databaseIsWhole)
+            table_.Export(folder_.CStr(), CollectPropertyFile, &result.files, packed, packed);
+        else
+            result.failedPath = path_;
+    } catch (pdb::FileWriterException const& failure) {
+        result.failedPath = folder_ + failure.FileName();
+    } catch (std::exception const&) {
+        result.failedPath = path_;
+    }
+    return result;
+}
+
+} // namespace QMX
