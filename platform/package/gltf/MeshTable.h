@@ -1,0 +1,36 @@
+#pragma once
+
+#include "package/gltf/MaterialTable.h"
+#include "package/gltf/Numbering.h"
+#include "package/io/JsonWriter.h"
+#include "package/store/GeometryStore.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace zantrell::nimbrel::package::gltf {
+
+/// A glTF mesh is a geometry in one material. The meshes of a geometry share its accessors, and every
+/// accessor has a buffer view of the same number.
+class MeshTable {
+public:
+    MeshTable(GeometryStore const& store, MaterialTable& materials) : store_(store), materials_(materials) {}
+
+    std::uint32_t MeshOf(GeometryStore::NamedRecord const& geometry, std::uint32_t materialIndex);
+
+    /// Writes the meshes that were asked for, with their accessors, buffer views and buffers.
+    void Write(JsonWriter& json);
+
+private:
+    /// A geometry's number in `geometries_`, and a material index.
+    using Mesh = std::pair<std::uint32_t, std::uint32_t>;
+
+    void WriteMeshes(JsonWriter& json);
+
+    GeometryStore const& store_;
+    MaterialTable& materials_;
+    Numbering<GeometryStore::NamedRecord const*> geometries_;
+    Numbering<Mesh> meshes_;
+};
+
+} // namespace zantrell::nimbrel::package::gltf
