@@ -92,8 +92,10 @@ struct TextureCoordinateSet {
 struct FaceSegmentInfo {
     UTF8String id;
     std::optional<std::vector<std::uint32_t>> polygonIndices;
+    std::optional<UTF8String> materialId;
 
     UTF8String const& FaceSegmentId() const { return id; }
+    IsValueSpecifiedEnum MaterialId(UTF8String& material) const { return Answer(materialId, material); }
     IsValueSpecifiedEnum FacePolygonIndexSet(IndexSpan& indices) const
     {
         return Answer(polygonIndices, indices);
