@@ -3,7 +3,6 @@
 #include "kpx/materials/MaterialKeys.h"
 #include "kpx/materials/TextureLocator.h"
 
-#include "host/Color.h"
 #include "host/Identifiers.h"
 #include "package/MaterialWriterStream.h"
 #include "pdb/Id.h"
@@ -68,7 +67,6 @@ private:
         UTF8String displayName;
     };
 
-    void WriteDefaultColor(Color const& color);
     WrittenMaterial WriteBuiltIn(std::string_view key, SimpleMaterial material, UTF8String const& text);
     WrittenMaterial WriteNext(std::string_view writtenKey, PackageString const& json);
     std::optional<WrittenMaterial> FindWritten(std::string_view writtenKey) const;

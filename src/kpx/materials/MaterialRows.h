@@ -10,6 +10,7 @@ class PropertyTable;
 namespace QMX {
 
 struct ConsumerContext;
+class IUniverse;
 class MaterialLibrary;
 class PropertyTranslator;
 
@@ -34,6 +35,7 @@ private:
 
     RenderStyleMaterialMap const& renderStyles_;
     RenderStylePropertyMap const& renderStyleProperties_;
+    IUniverse const* universe_;
     MaterialLibrary& materials_;
     pdb::PropertyTable* table_;
     PropertyTranslator* translator_;
