@@ -1,0 +1,51 @@
+#include "TestPackage.h"
+
+#include "package/io/JsonWriter.h"
+
+namespace zantrell::nimbrel::package {
+namespace {
+
+constexpr std::array<float, 9> kQuarterTurn{0, 1, 0, -1, 0, 0, 0, 0, 1};
+
+TEST(AffineTransform, AProductAppliesItsFirstFactorFirst)
+{
+    auto const turn = MakeTransform(kQuarterTurn, {10, 0, 0});
+    auto const stretch = MakeTransform({2, 0, 0, 0, 3, 0, 0, 0, 1});
+    auto const apply = [](IAffineTransform const* first, IAffineTransform const* second) {
+        return IAffineTransform::mult(first, second, 0)->transformPoint({1, 0, 0});
+    };
+    EXPECT_EQ(apply(turn.get(), stretch.get()), (Point3<double>{20, 3, 0}));
+    EXPECT_EQ(apply(stretch.get(), turn.get()), (Point3<double>{10, 2, 0}));
+    EXPECT_EQ(apply(nullptr, stretch.get()), (Point3<double>{2, 0, 0}));
+}
+
+TEST(BoundingBox, AnEmptyBoxAddsNothingAndStaysEmpty)
+{
+    auto const turn = MakeTransform(kQuarterTurn, {10, 0, 0});
+    BoundingBox<float> box = BoundingBox<float>().getTransformedBox(*turn);
+    EXPECT_TRUE(box.isEmpty());
+    EXPECT_EQ(box.getMax(), Point3<float>());
+
+    box.merge(BoundingBox<float>({2, 4, 6}, {1, 3, 5}).getTransformedBox(*turn));
+    box.merge({});
+    box.extendBy({kNaN, 0, 0});
+    EXPECT_EQ(box.getMin(), (Point3<float>{6, 1, 5}));
+    EXPECT_EQ(box.getMax(), (Point3<float>{7, 2, 6}));
+}
+
+TEST(UTF8String, WideTextIsConverted)
+{
+    EXPECT_EQ(UTF8String(u"ä😀").str(), "ä😀");
+    EXPECT_EQ(UTF8String(std::u16string{0xD800, u'a'}).str(), "\uFFFDa");
+}
+
+TEST(JsonWriter, AnyTextAndNumberGiveWellFormedJson)
+{
+    JsonWriter writer;
+    writer.BeginObject().Member("a\"\\", std::string("\n\0ä\xC3(\xFF", 7));
+    writer.Member("n", std::array<double, 4>{0.1, -1e300, kNaN, kInfinity}).EndObject();
+    EXPECT_EQ(writer.Text(), R"({"a\"\\":"\u000a\u0000ä�(�","n":[0.1,-1e+300,null,null]})");
+}
+
+} // namespace
+} // namespace zantrell::nimbrel::package
