@@ -53,6 +53,10 @@ public:
 private:
     /// What belongs to a global object is written once, the rest for every occurrence.
     enum class Repeat { EachOccurrence, Once };
+    static Repeat RepeatOf(AssociativeObjectRecord const& object)
+    {
+        return object.IsGlobal() ? Repeat::Once : Repeat::EachOccurrence;
+    }
 
     void ResolveOwnData(std::string_view objectId, pdb::Id entity, IdSet const& databasePath);
     void ResolveAttributeValues(PendingKey key, pdb::Id entity, Repeat repeat);

@@ -24,16 +24,16 @@ public:
 private:
     struct Matches {
         std::vector<pdb::Id> entities;
-        /// The last match, while the scopes below it are being indexed.
-        ScopeTree::Scope const* open = nullptr;
+        /// Set while the scopes within the last match are being indexed.
+        bool isOpen = false;
     };
 
     void IndexChildren(ScopeTree::Scope const& scope);
-    Matches& Open(std::string_view id, ScopeTree::Scope const& scope);
+    /// Adds a match, or answers null within another match of that id.
+    Matches* Open(std::string_view id, pdb::Id entity);
 
     ScopeTree::Scope const& origin_;
-    bool indexed_ = false;
-    std::unordered_map<std::string_view, Matches> below_;
+    std::optional<std::unordered_map<std::string_view, Matches>> below_;
 };
 
 } // namespace QMX
