@@ -39,12 +39,18 @@ public:
     void WriteViewpointTree();
 
 private:
+    struct Target {
+        std::size_t pathIndex;
+        pdb::Id entity;
+    };
+
     void WriteViewpoint(IView const& view);
+    std::optional<std::uint32_t> CameraIndexOf(IView const& view) const;
     std::optional<std::uint32_t> WriteOverrideSet(IView const& view);
     void WriteMaterialOverrides(IView const& view);
     void WriteFlagOverrides(IView const& view);
-    /// Null, after the assertion hook, for a path that has no node.
-    pdb::Id const* EntityOf(IdSet const& occurrencePath) const;
+    /// The paths that have a node and do not give way to a later path.
+    std::vector<Target> TargetsOf(std::vector<IdSet const*> const& paths) const;
 
     zantrell::nimbrel::package::Package& package_;
     zantrell::nimbrel::package::OverrideSetWriterStream& overrides_;
