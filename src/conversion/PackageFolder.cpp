@@ -1,0 +1,52 @@
+#include "conversion/PackageFolder.h"
+
+#include "conversion/ConsumerContext.h"
+#include "conversion/OutputPaths.h"
+#include "host/Assertion.h"
+#include "host/Exceptions.h"
+#include "host/System.h"
+#include "qmx_kpx_consumer/ProgressNotificationUtil.h"
+
+#include <boost/filesystem/operations.hpp>
+
+namespace QMX {
+namespace {
+
+bool FindOrCreateFolder(UTF16String const& folder)
+{
+    boost::filesystem::path const path(ToUTF8(folder).Str());
+    boost::system::error_code error;
+    return exists(status(path, error)) || create_directory(path, error);
+}
+
+[[noreturn]] void ThrowNoFolder()
+{
+    AssertionHook();
+    GeneralException exception;
+    exception.SetReporter(ComponentRoleEnum::Consumer);
+    throw exception;
+}
+
+} // namespace
+
+PackageFolder::PackageFolder(ConsumerContext& context)
+    : options_(context.options), indexText_(ToUTF16(std::to_string(context.nextSheetIndex++)))
+{
+    UTF16String const parent = OutputPaths::ConversionFolder(context.outputFolder, context.subFolder);
+    path_ = parent + indexText_ + u"/";
+    if (!IOUtil::IsFileExisted(parent) || !FindOrCreateFolder(path_))
+        ThrowNoFolder();
+}
+
+void PackageFolder::AnnounceFinished() const noexcept
+{
+    try {
+        if (options_ != nullptr && options_->WantWorkerProgressMessage())
+            ProgressNotificationUtil::SendNewFolderAvailableMesasge(ToUTF8(path_));
+    } catch (std::exception const&) {
+        // The package is none the worse for a line that could not be printed.
+        AssertionHook();
+    }
+}
+
+} // namespace QMX
