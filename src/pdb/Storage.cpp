@@ -46,12 +46,6 @@ Id TakeFirst(sdb::Table& table, Column const& of)
 
 } // namespace
 
-Value const& FieldOf(sdb::Row const& row, Column const& column)
-{
-    static Value const null;
-    return column.position < row.Def().ColumnCount() ? row.Field(column.position) : null;
-}
-
 std::unique_ptr<Storage> Storage::Open(sdb::Database& database, std::string const& name)
 {
     for (SqlTable const table : kSqlTables) {
@@ -136,10 +130,9 @@ template <typename... Fields>
 Id Storage::Insert(SqlTable table, Fields&&... fields)
 {
     sdb::Row& row = newRows_[static_cast<std::size_t>(table)];
-    int const columnCount = row.Def().ColumnCount();
     int position = column::kId.position;
     auto const setNext = [&](Value&& field) {
-        if (++position < columnCount)
+        if (++position < row.FieldCount())
             row.FieldAsIs(position) = std::move(field);
     };
     (setNext(std::forward<Fields>(fields)), ...);

@@ -65,6 +65,10 @@ private:
 };
 
 /// The row's field; Null when its table is too old to have the column.
-sdb::Value const& FieldOf(sdb::Row const& row, Column const& column);
+inline sdb::Value const& FieldOf(sdb::Row const& row, Column const& column)
+{
+    static sdb::Value const null;
+    return column.position < row.FieldCount() ? row.Field(column.position) : null;
+}
 
 } // namespace pdb

@@ -16,7 +16,7 @@ Row& Row::operator=(Row const& other)
         table_ = nullptr;
     }
     fields_.resize(other.fields_.size());
-    for (int i = 0; i < std::ssize(fields_); ++i)
+    for (int i = 0; i < FieldCount(); ++i)
         fields_[i] = other.Field(i);
     return *this;
 }
@@ -75,19 +75,14 @@ TableDef const& Row::Def() const
     return *def_;
 }
 
-Value& Row::At(int position) const
+void Row::ThrowNoSuchColumn()
 {
-    if (position < 0 || position >= std::ssize(fields_))
-        throw RowException("Field failed (no such column)");
-    return fields_[position];
+    throw RowException("Field failed (no such column)");
 }
 
-Value& Row::Load(int position) const
+void Row::ReadFromTable(int position) const
 {
-    Value& field = At(position);
-    if (field.IsUnset() && table_ != nullptr)
-        table_->ReadField(field, position);
-    return field;
+    table_->ReadField(fields_[position], position);
 }
 
 } // namespace sdb

@@ -25,6 +25,8 @@ public:
     /// Makes a row for writing.
     void Initialize(TableDef const* def);
 
+    int FieldCount() const { return static_cast<int>(fields_.size()); }
+
     Value& Field(int position) { return Load(position); }
     Value const& Field(int position) const { return Load(position); }
     Value& Field(char const* column);
@@ -45,8 +47,23 @@ public:
     TableDef const& Def() const;
 
 private:
-    Value& At(int position) const;
-    Value& Load(int position) const;
+    [[noreturn]] static void ThrowNoSuchColumn();
+    void ReadFromTable(int position) const;
+
+    Value& At(int position) const
+    {
+        if (position < 0 || position >= FieldCount())
+            ThrowNoSuchColumn();
+        return fields_[position];
+    }
+
+    Value& Load(int position) const
+    {
+        Value& field = At(position);
+        if (field.IsUnset() && table_ != nullptr)
+            ReadFromTable(position);
+        return field;
+    }
 
     mutable std::vector<Value> fields_;
     TableDef const* def_ = nullptr;

@@ -155,7 +155,7 @@ void TableSQLite::SetColumns(std::span<int const> positions)
 
 void TableSQLite::ReadField(Value& value, int position)
 {
-    bool const exists = current_ != nullptr && position >= 0 && position < Def().ColumnCount();
+    bool const exists = current_ != nullptr && position >= 0 && position < row_.FieldCount();
     int const column = exists && !columnMap_.empty() ? columnMap_[position] : position;
     if (exists && column != kNoPosition)
         ReadColumn(value, current_, column);
