@@ -67,7 +67,8 @@ public:
     Id AddValue(sdb::Value const& value);
     Id GetOrAddValue(sdb::Value const& value);
 
-    /// The ids are not checked, and a repeated property is a further row.
+    /// The ids are not checked, and a repeated property is a further row. Inside a transaction the rows
+    /// reach the file in batches, so a failure may show only in `PropertyDatabase::Commit`.
     Id AddPropertyRow(Id entity, Id attribute, Id valueId);
     Id AddProperty(Id entity, Id attribute, sdb::Value const& value);
 

@@ -127,7 +127,7 @@ bool Storage::ReadValue(Id valueId, Value& value)
 }
 
 template <typename... Fields>
-Id Storage::Insert(SqlTable table, Fields&&... fields)
+sdb::Row const& Storage::NewRow(SqlTable table, Fields&&... fields)
 {
     sdb::Row& row = newRows_[static_cast<std::size_t>(table)];
     int position = column::kId.position;
@@ -136,9 +136,14 @@ Id Storage::Insert(SqlTable table, Fields&&... fields)
             row.FieldAsIs(position) = std::move(field);
     };
     (setNext(std::forward<Fields>(fields)), ...);
+    return row;
+}
 
+template <typename... Fields>
+Id Storage::Insert(SqlTable table, Fields&&... fields)
+{
     Id id = 0;
-    return Table(table).Insert(row, &id, true) ? id : 0;
+    return Table(table).Insert(NewRow(table, std::forward<Fields>(fields)...), &id, true) ? id : 0;
 }
 
 Id Storage::InsertAttribute(AttributeDef const& def)
@@ -163,7 +168,9 @@ Id Storage::InsertValue(Value const& value)
 
 Id Storage::InsertProperty(Id entity, Id attribute, Id valueId)
 {
-    return Insert(SqlTable::Properties, Value::Int64(entity), Value::Int64(attribute), Value::Int64(valueId));
+    return Table(SqlTable::Properties)
+        .Append(NewRow(SqlTable::Properties, Value::Int64(entity), Value::Int64(attribute),
+                       Value::Int64(valueId)));
 }
 
 } // namespace pdb

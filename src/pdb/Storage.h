@@ -43,6 +43,8 @@ private:
 
     /// Takes the fields after the id, in order. An older table gets those that it has columns for.
     template <typename... Fields>
+    sdb::Row const& NewRow(SqlTable table, Fields&&... fields);
+    template <typename... Fields>
     Id Insert(SqlTable table, Fields&&... fields);
 
     sdb::Database& database_;

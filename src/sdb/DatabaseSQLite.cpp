@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace sdb {
 
@@ -82,6 +83,7 @@ bool DatabaseSQLite::Open(char const* path, bool readOnly, bool loadSchema, bool
 void DatabaseSQLite::Close()
 {
     ClearTables();
+    queue_.reset(); // Its transaction ends uncommitted.
     connection_.reset();
     inTransaction_ = false;
     driverName_.clear();
@@ -96,6 +98,7 @@ bool DatabaseSQLite::Execute(char const* sql)
 {
     if (sql == nullptr || !connection_)
         return false;
+    EndQueue();
     int const result = Watch(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
     return result == SQLITE_OK || result == SQLITE_DONE;
 }
@@ -105,7 +108,7 @@ bool DatabaseSQLite::BeginTransaction()
     if (!PrintUnless(Execute("BEGIN;"), "Failed to start transaction.\n"))
         return false;
     inTransaction_ = true;
-    transactionWasUndone_ = false;
+    transactionLostRows_ = false;
     return true;
 }
 
@@ -115,7 +118,7 @@ bool DatabaseSQLite::CommitTransaction()
         return false;
     if (Execute("COMMIT;"))
         inTransaction_ = false;
-    return PrintUnless(!inTransaction_ && !transactionWasUndone_, "Failed to commit transaction.\n");
+    return PrintUnless(!inTransaction_ && !transactionLostRows_, "Failed to commit transaction.\n");
 }
 
 bool DatabaseSQLite::RollbackTransaction()
@@ -128,10 +131,35 @@ bool DatabaseSQLite::RollbackTransaction()
 
 Statement DatabaseSQLite::Prepare(char const* sql)
 {
+    EndQueue();
+    return Compile(sql);
+}
+
+Statement DatabaseSQLite::Compile(char const* sql)
+{
     sqlite3_stmt* statement = nullptr;
     if (connection_)
         Watch(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
     return Statement(statement);
+}
+
+void DatabaseSQLite::StartQueue(TableDef const& table, std::int64_t lastKey)
+{
+    EndQueue();
+    if (inTransaction_ && !hasLostWrites_ && sqlite3_get_autocommit(connection_.get()) == 0)
+        queue_ = std::make_unique<RowQueue>(*this, table, lastKey);
+}
+
+void DatabaseSQLite::EndQueue()
+{
+    if (std::unique_ptr<RowQueue> const queue = std::move(queue_))
+        queue->Drain();
+}
+
+void DatabaseSQLite::NoteAcceptedRowsLost()
+{
+    hasLostWrites_ = true;
+    transactionLostRows_ = true;
 }
 
 int DatabaseSQLite::Watch(int result)
@@ -144,7 +172,7 @@ int DatabaseSQLite::Watch(int result)
     // SQLite may have undone the whole transaction. Outside one, each of millions of further rows would wait
     // for the disk, and a conversion that has already failed would take hours to say so.
     if (inTransaction_ && sqlite3_get_autocommit(connection_.get()) != 0) {
-        transactionWasUndone_ = true;
+        NoteAcceptedRowsLost();
         sqlite3_exec(connection_.get(), "BEGIN;", nullptr, nullptr, nullptr);
     }
     return result;

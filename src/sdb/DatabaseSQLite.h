@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdb/Database.h"
+#include "sdb/RowQueue.h"
 #include "sdb/Statement.h"
 
 #include <cstdint>
@@ -56,14 +57,25 @@ public:
     bool HasLostWrites() const override { return hasLostWrites_; }
 
 private:
+    friend class RowQueue;
     friend class TableSQLite;
 
     struct CloseConnection {
         void operator()(sqlite3* connection) const;
     };
 
-    /// Null on failure.
+    /// Null on failure. `Prepare` first ends the queue, since the statement may concern any table.
     Statement Prepare(char const* sql);
+    Statement Compile(char const* sql);
+
+    /// One table at a time has a queue, and only inside a transaction that has lost nothing.
+    void StartQueue(TableDef const& table, std::int64_t lastKey);
+    RowQueue* QueueOf(char const* table) const
+    {
+        return queue_ && queue_->IsFor(table) ? queue_.get() : nullptr;
+    }
+    void EndQueue();
+    void NoteAcceptedRowsLost();
 
     /// Takes and answers a result code. Every statement's result passes through here.
     int Watch(int result);
@@ -84,10 +96,11 @@ private:
     bool AddMissingColumns(Schema const& target, SchemaDiff const& diff);
 
     bool inTransaction_ = false;
-    bool transactionWasUndone_ = false;
+    bool transactionLostRows_ = false;
     bool useReturning_ = false;
     bool hasLostWrites_ = false;
     std::unique_ptr<sqlite3, CloseConnection> connection_;
+    std::unique_ptr<RowQueue> queue_;
 };
 
 } // namespace sdb

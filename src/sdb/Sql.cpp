@@ -60,14 +60,29 @@ void AppendDeclaration(StringBuffer& sql, ColumnDef const& column)
     sql.Append(TypeWord(column.Type()));
 }
 
-std::vector<int> UniqueColumnsBesideKey(TableDef const& table)
+template <typename Predicate>
+std::vector<int> PositionsWhere(TableDef const& table, Predicate holds)
 {
     std::vector<int> positions;
     for (int i = 0; i < table.ColumnCount(); ++i) {
-        if (table.Column(i).IsUnique() && i != table.PrimaryKeyPosition())
+        if (holds(i))
             positions.push_back(i);
     }
     return positions;
+}
+
+void StartInsert(StringBuffer& sql, TableDef const& table, std::span<int const> positions,
+                 std::size_t rowCount)
+{
+    Start(sql, "INSERT INTO ", table.Name());
+    sql.Append(" (");
+    AppendNames(sql, table, positions);
+    sql.Append(") VALUES");
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        sql.Append(row == 0 ? "(" : ",(");
+        AppendList(sql, positions, [&](int) { sql.AppendChar('?'); });
+        sql.AppendChar(')');
+    }
 }
 
 } // namespace
@@ -85,7 +100,8 @@ std::string ColumnList(TableDef const& table, std::span<int const> positions)
 
 char const* CreateTable(StringBuffer& sql, TableDef const& table)
 {
-    std::vector<int> const unique = UniqueColumnsBesideKey(table);
+    std::vector<int> const unique = PositionsWhere(
+        table, [&](int i) { return table.Column(i).IsUnique() && i != table.PrimaryKeyPosition(); });
 
     Start(sql, "CREATE TABLE ", table.Name());
     sql.AppendChar('(');
@@ -143,16 +159,18 @@ char const* Count(StringBuffer& sql, char const* table, char const* filter, bool
 
 char const* Insert(StringBuffer& sql, TableDef const& table, bool returningKey)
 {
-    Start(sql, "INSERT INTO ", table.Name());
-    sql.Append(" (");
-    AppendList(sql, table.Columns(), [&](ColumnDef const& column) { sql.AppendDQuoted(column.Name()); });
-    sql.Append(") VALUES(");
-    AppendList(sql, table.Columns(), [&](ColumnDef const&) { sql.AppendChar('?'); });
-    sql.AppendChar(')');
+    StartInsert(sql, table, PositionsWhere(table, [](int) { return true; }), 1);
     if (returningKey) {
         sql.Append(" RETURNING ");
         sql.AppendDQuoted(table.PrimaryKeyColumn().Name());
     }
+    return Finish(sql);
+}
+
+char const* InsertWithoutKeys(StringBuffer& sql, TableDef const& table, std::size_t rowCount)
+{
+    StartInsert(sql, table, PositionsWhere(table, [&](int i) { return i != table.PrimaryKeyPosition(); }),
+                rowCount);
     return Finish(sql);
 }
 

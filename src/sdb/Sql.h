@@ -5,6 +5,7 @@
 #include "sdb/StringBuffer.h"
 #include "sdb/TableDef.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -26,6 +27,9 @@ char const* Count(StringBuffer& sql, char const* table, char const* filter, bool
 
 /// One parameter for each column.
 char const* Insert(StringBuffer& sql, TableDef const& table, bool returningKey);
+
+/// One parameter for each column but the primary key, `rowCount` times.
+char const* InsertWithoutKeys(StringBuffer& sql, TableDef const& table, std::size_t rowCount);
 
 /// One parameter for each of `columns`.
 char const* Update(StringBuffer& sql, char const* table, std::span<char const* const> columns,

@@ -19,6 +19,12 @@ TableDef const& Table::Def() const
     return *def_;
 }
 
+std::int64_t Table::Append(Row const& row)
+{
+    std::int64_t key = 0;
+    return Insert(row, &key, true) ? key : 0;
+}
+
 template <typename Visit>
 void Table::ForEachValue(char const* column, char const* filter, Visit visit)
 {

@@ -27,6 +27,11 @@ public:
     /// definition: its columns are then matched by name, and those it lacks are NULL.
     virtual bool Insert(Row const& row, std::int64_t* newKey, bool nullKey) = 0;
 
+    /// Inserts under a key that the database chooses, and answers it, or 0. For many rows that no constraint
+    /// can refuse: inside a transaction they may be written later and together, though before anything reads
+    /// them. A failure by then shows as a lost write, and fails the commit.
+    virtual std::int64_t Append(Row const& row);
+
     /// These write the fields that are not Unset. The first answers the rows changed, or -1.
     virtual std::int64_t Update(Row const& row, char const* filter) = 0;
     virtual bool Update(Row const& row, std::int64_t key) = 0;

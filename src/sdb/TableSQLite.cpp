@@ -107,14 +107,14 @@ void TableSQLite::EndSelect()
 std::int64_t TableSQLite::Count(char const* filter, bool exact)
 {
     Statement const statement = database_->Prepare(sql::Count(sql_, Def().Name(), filter, exact));
-    if (!statement || database_->Step(statement.get()) != SQLITE_ROW)
+    if (!statement || Step(statement.get()) != SQLITE_ROW)
         return -1;
     return sqlite3_column_int64(statement.get(), 0);
 }
 
 Row* TableSQLite::Next()
 {
-    int const result = current_ != nullptr ? database_->Step(current_) : SQLITE_DONE;
+    int const result = current_ != nullptr ? Step(current_) : SQLITE_DONE;
     if (result != SQLITE_ROW) {
         selectFailed_ = selectFailed_ || result != SQLITE_DONE;
         EndSelect();
@@ -171,6 +171,13 @@ void TableSQLite::FinalizeCachedStatements()
         if (sqlite3_finalize(select->release()) != SQLITE_OK)
             std::fputs("Failed to finalize select.\n", stderr);
     }
+}
+
+int TableSQLite::Step(sqlite3_stmt* statement)
+{
+    if (database_->QueueOf(Def().Name()) != nullptr)
+        database_->EndQueue();
+    return database_->Step(statement);
 }
 
 Statement TableSQLite::CompileSelect(char const* text)

@@ -22,6 +22,7 @@ public:
     ~TableSQLite() override { FinalizeCachedStatements(); }
 
     bool Insert(Row const& row, std::int64_t* newKey, bool nullKey) override;
+    std::int64_t Append(Row const& row) override;
     std::int64_t Update(Row const& row, char const* filter) override;
     bool Update(Row const& row, std::int64_t key) override;
     std::int64_t Delete(char const* filter) override;
@@ -45,6 +46,9 @@ public:
     void FinalizeCachedStatements();
 
 private:
+    /// Steps any of this table's statements, after the rows that are queued for it.
+    int Step(sqlite3_stmt* statement);
+
     bool PrepareInsert(bool returning);
     int BindForInsert(Row const& row, bool nullKey);
     bool FailInsert(char const* what, int result);

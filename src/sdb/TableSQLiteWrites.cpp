@@ -31,16 +31,29 @@ bool TableSQLite::Insert(Row const& row, std::int64_t* newKey, bool nullKey)
 
     std::int64_t returnedKey = 0;
     if (returning) {
-        if (int const result = database_->Step(insert_.get()); result != SQLITE_ROW)
+        if (int const result = Step(insert_.get()); result != SQLITE_ROW)
             return FailInsert("Insert with Returning failed", result);
         returnedKey = sqlite3_column_int64(insert_.get(), 0);
     }
-    if (int const result = database_->Step(insert_.get()); result != SQLITE_DONE)
+    if (int const result = Step(insert_.get()); result != SQLITE_DONE)
         return FailInsert("Insert failed", result);
 
     if (newKey != nullptr)
         *newKey = returning ? returnedKey : database_->LastInsertedKey();
     return true;
+}
+
+std::int64_t TableSQLite::Append(Row const& row)
+{
+    RowQueue* const queue = database_->QueueOf(Def().Name());
+    if (queue != nullptr && &row.Def() == &Def() && queue->Fits(row) && !database_->HasLostWrites())
+        return queue->Push(row);
+
+    // The first row is written at once, which shows that the table takes rows, and where its keys stand.
+    std::int64_t const key = Table::Append(row);
+    if (key != 0 && Def().HasPrimaryKey() && Def().ColumnCount() > 1)
+        database_->StartQueue(Def(), key);
+    return key;
 }
 
 std::int64_t TableSQLite::Update(Row const& row, char const* filter)
@@ -80,7 +93,7 @@ bool TableSQLite::Delete(std::int64_t key)
     }
 
     sqlite3_bind_int64(deleteByKey_.get(), 1, key);
-    bool const deleted = database_->Step(deleteByKey_.get()) == SQLITE_DONE;
+    bool const deleted = Step(deleteByKey_.get()) == SQLITE_DONE;
     sqlite3_reset(deleteByKey_.get());
     if (!deleted)
         std::fputs(kDeleteFailed, stderr);
@@ -146,7 +159,7 @@ std::optional<int> TableSQLite::RunUpdate(Row const& row, char const* filter)
         if (int const result = BindValue(statement.get(), i + 1, *values[i]); result != SQLITE_OK)
             return database_->Watch(result);
     }
-    return database_->Step(statement.get());
+    return Step(statement.get());
 }
 
 } // namespace sdb

@@ -75,6 +75,52 @@ TEST_F(TableTest, InsertAnswersTheKeyAndSurvivesAFailure)
     }
 }
 
+TEST_F(TableTest, AppendedRowsAreThereForWhateverComesNext)
+{
+    std::unique_ptr<Table> const other = database.OpenTable(database.FindPrototype("t"));
+    std::int64_t lastKey = 6;
+    auto const append = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            row.Field("size").SetInt64(++lastKey);
+            ASSERT_EQ(table->Append(row), lastKey);
+        }
+    };
+
+    append(3);
+    EXPECT_THAT(Query("select max(id) from t"), ElementsAre(ElementsAre(9))) << "outside a transaction";
+    ASSERT_TRUE(database.BeginTransaction());
+    for (int const count : {1, 2, 193, 500}) {
+        append(count);
+        EXPECT_NE(other->SelectByKey(lastKey), nullptr);
+        other->EndSelect();
+        append(count);
+        EXPECT_EQ(table->Count(nullptr, false), lastKey);
+        append(count);
+        row.Field("size").SetInt64(++lastKey);
+        EXPECT_TRUE(other->Insert(row, nullptr, true));
+    }
+    append(5);
+    table.reset();
+    ASSERT_TRUE(database.CommitTransaction());
+    EXPECT_THAT(Query("select count(*) from t where id = size"), ElementsAre(ElementsAre(lastKey - 6)));
+}
+
+TEST_F(TableTest, AppendedRowsThatAreLostFailTheCommit)
+{
+    for (char const* const obstacle :
+         {"pragma max_page_count=1", "create unique index one_each on t(size) where size = 0"}) {
+        Open(false);
+        ASSERT_TRUE(database.Execute("vacuum") && database.Execute(obstacle) && database.BeginTransaction());
+        row.Field("size").SetInt64(0);
+        CaptureStderr();
+        for (int i = 0; i < 2000; ++i)
+            table->Append(row);
+        EXPECT_FALSE(database.CommitTransaction()) << obstacle;
+        EXPECT_THAT(GetCapturedStderr(), testing::StartsWith("Insert failed: "));
+        EXPECT_TRUE(database.HasLostWrites());
+    }
+}
+
 TEST_F(TableTest, ValuesKeepTheirStorageClass)
 {
     for (Value const& value : {Value(), Value::Int64(-3), Value::Double(2), Value::String("2"),

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "sdb/Row.h"
+#include "sdb/Statement.h"
+#include "sdb/TableDef.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace sdb {
+
+class DatabaseSQLite;
+
+/// Rows on their way into one table. They are inserted many to a statement, because starting and ending a
+/// statement costs SQLite more than a small row does. The database ends its queue before anything else can
+/// see or change that table, so the keys are known beforehand.
+class RowQueue {
+public:
+    /// `lastKey` is the table's largest.
+    RowQueue(DatabaseSQLite& database, TableDef table, std::int64_t lastKey);
+
+    bool IsFor(std::string_view table) const { return table == table_.Name(); }
+    bool Fits(Row const& row) const { return row.FieldCount() == table_.ColumnCount(); }
+
+    /// Takes a row that fits, and answers the key that it will get.
+    std::int64_t Push(Row const& row);
+
+    /// Inserts the rows that are still waiting.
+    void Drain();
+
+private:
+    Statement PrepareForWaitingRows();
+    void InsertWaitingRows(Statement const& insert);
+
+    DatabaseSQLite& database_;
+    TableDef table_;
+    std::int64_t lastKey_;
+    std::vector<Value> fields_; ///< Row after row, without the keys.
+    Statement fullInsert_;
+};
+
+} // namespace sdb
