@@ -14,6 +14,8 @@ struct PropertyDetails {
     UTF8String parameterName;
     UTF16String description;
     std::optional<bool> visible;
+
+    friend bool operator==(PropertyDetails const&, PropertyDetails const&) = default;
 };
 
 class IProperty : public IValue {
