@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <array>
-#include <compare>
+#include <tuple>
 #include <vector>
 
 namespace pdb {
@@ -20,7 +20,10 @@ struct Pair {
     Id attribute;
     Id value;
 
-    std::strong_ordering operator<=>(Pair const&) const = default;
+    bool operator<(Pair const& other) const
+    {
+        return std::tie(attribute, value) < std::tie(other.attribute, other.value);
+    }
 };
 
 /// Reads the pairs object by object. One scan along the index on the entity serves all objects, and gives
