@@ -7,10 +7,22 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <stdexcept>
 #include <variant>
 
+#define QMX_JSON_WRITE(member) json[#member] = fields.member;
+#define QMX_JSON_READ(member) QMX::detail::ReadMember(json, #member, fields.member);
+
 /// Maps a struct to an object with these members. A member that is missing keeps its default.
-#define QMX_JSON_FIELDS(Type, ...) NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Type, __VA_ARGS__)
+#define QMX_JSON_FIELDS(Type, ...)                                                                           \
+    inline void to_json(nlohmann::json& json, Type const& fields)                                            \
+    {                                                                                                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QMX_JSON_WRITE, __VA_ARGS__))                               \
+    }                                                                                                        \
+    inline void from_json(nlohmann::json const& json, Type& fields)                                          \
+    {                                                                                                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QMX_JSON_READ, __VA_ARGS__))                                \
+    }
 
 /// The same for a reader, along with its `ParseFromString` and `ToString`.
 #define QMX_JSON_READER(Type, ...)                                                                           \
@@ -26,9 +38,6 @@
 
 namespace QMX {
 
-QMX_JSON_FIELDS(Position, x, y, z)
-QMX_JSON_FIELDS(Vector, x, y, z)
-
 void to_json(nlohmann::json& json, UTF8String const& text);
 void from_json(nlohmann::json const& json, UTF8String& text);
 
@@ -38,6 +47,25 @@ void from_json(nlohmann::json const& json, Matrix3d& matrix);
 
 namespace detail {
 
+template <class T>
+constexpr bool kIsWholeNumber = std::is_enum_v<T> || (std::is_integral_v<T> && !std::is_same_v<T, bool>);
+
+template <class T>
+constexpr bool kIsWholeNumber<std::optional<T>> = kIsWholeNumber<T>;
+
+template <class T>
+void ReadMember(nlohmann::json const& object, char const* name, T& member)
+{
+    auto const& members = object.get_ref<nlohmann::json::object_t const&>();
+    auto const found = members.find(name);
+    if (found == members.end())
+        return;
+    // The JSON library would cast it, which is undefined for a large number.
+    if (kIsWholeNumber<T> && found->second.is_number_float())
+        throw std::invalid_argument(name);
+    member = found->second.template get<T>();
+}
+
 template <class Reader>
 bool ParseJson(std::string_view text, Reader& reader)
 {
@@ -46,6 +74,8 @@ bool ParseJson(std::string_view text, Reader& reader)
         return true;
     } catch (nlohmann::json::exception const&) {
         return false;
+    } catch (std::invalid_argument const&) {
+        return false;
     }
 }
 
@@ -53,6 +83,10 @@ bool ParseJson(std::string_view text, Reader& reader)
 UTF8String DumpJson(nlohmann::json const& json);
 
 } // namespace detail
+
+QMX_JSON_FIELDS(Position, x, y, z)
+QMX_JSON_FIELDS(Vector, x, y, z)
+
 } // namespace QMX
 
 template <>
