@@ -1,4 +1,4 @@
-// The core library's types under the short names that the package's headers use.
+// The types of HBNCore, which is the folder core/, under the short names that HBNPackage's headers use.
 #pragma once
 
 #include "package/core/IAffineTransform.h"

@@ -91,33 +91,46 @@ std::vector<std::size_t> FirstAccessors(Geometries const& geometries)
 
 } // namespace
 
-std::uint32_t MeshTable::MeshOf(GeometryStore::NamedRecord const& geometry, std::uint32_t materialIndex)
+std::uint32_t MeshTable::MeshOf(GeometryRecord const& geometry, std::uint32_t materialIndex)
 {
-    return meshes_.Of({geometries_.Of(&geometry), materialIndex});
+    return meshes_.Of({geometry.number, materialIndex});
 }
 
 void MeshTable::Write(JsonWriter& json)
 {
-    if (!meshes_.Keys().empty()) {
+    if (!store_.Drawables().empty()) {
+        AddUnplacedGeometry();
         WriteMeshes(json);
-        WriteSections(json, "accessors", geometries_.Keys(), WriteAccessor);
-        WriteSections(json, "bufferViews", geometries_.Keys(), WriteBufferView);
+        WriteSections(json, "accessors", store_.Drawables(), WriteAccessor);
+        WriteSections(json, "bufferViews", store_.Drawables(), WriteBufferView);
     }
     json.ObjectsIfAny("buffers", store_.Packs().All(), [&](PackFiles::Pack const& pack) {
         json.Member("uri", pack.name).Member("byteLength", pack.bytes);
     });
 }
 
+void MeshTable::AddUnplacedGeometry()
+{
+    std::vector<bool> isPlaced(store_.Drawables().size());
+    for (Mesh const& mesh : meshes_.Keys())
+        isPlaced[mesh.first] = true;
+    for (std::uint32_t number = 0; number < isPlaced.size(); ++number) {
+        if (!isPlaced[number])
+            meshes_.Of({number, std::nullopt});
+    }
+}
+
 void MeshTable::WriteMeshes(JsonWriter& json)
 {
-    std::vector<std::size_t> const firstAccessors = FirstAccessors(geometries_.Keys());
+    std::vector<std::size_t> const firstAccessors = FirstAccessors(store_.Drawables());
     json.Objects("meshes", meshes_.Keys(), [&](Mesh const& mesh) {
-        auto const& [name, geometry] = *geometries_.Keys()[mesh.first];
+        auto const& [name, geometry] = *store_.Drawables()[mesh.first];
         json.Member("name", name).Key("primitives").BeginArray().BeginObject();
         WriteArrays(json, geometry, firstAccessors[mesh.first]);
         if (geometry.primitive != Primitive::Triangles)
             json.Member("mode", static_cast<int>(geometry.primitive));
-        json.MemberIfSet("material", materials_.MaterialFor(geometry, mesh.second));
+        if (mesh.second)
+            json.MemberIfSet("material", materials_.MaterialFor(geometry, *mesh.second));
         WritePrimitiveExtras(json, geometry);
         json.EndObject().EndArray();
     });

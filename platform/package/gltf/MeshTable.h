@@ -6,6 +6,7 @@
 #include "package/store/GeometryStore.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace zantrell::nimbrel::package::gltf {
@@ -16,20 +17,21 @@ class MeshTable {
 public:
     MeshTable(GeometryStore const& store, MaterialTable& materials) : store_(store), materials_(materials) {}
 
-    std::uint32_t MeshOf(GeometryStore::NamedRecord const& geometry, std::uint32_t materialIndex);
+    std::uint32_t MeshOf(GeometryRecord const& geometry, std::uint32_t materialIndex);
 
-    /// Writes the meshes that were asked for, with their accessors, buffer views and buffers.
+    /// Writes the meshes that were asked for and a bare one for each other geometry, with their accessors,
+    /// buffer views and buffers.
     void Write(JsonWriter& json);
 
 private:
-    /// A geometry's number in `geometries_`, and a material index.
-    using Mesh = std::pair<std::uint32_t, std::uint32_t>;
+    /// A geometry's number, and a material index.
+    using Mesh = std::pair<std::uint32_t, std::optional<std::uint32_t>>;
 
+    void AddUnplacedGeometry();
     void WriteMeshes(JsonWriter& json);
 
     GeometryStore const& store_;
     MaterialTable& materials_;
-    Numbering<GeometryStore::NamedRecord const*> geometries_;
     Numbering<Mesh> meshes_;
 };
 

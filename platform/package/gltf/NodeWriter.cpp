@@ -42,7 +42,7 @@ void NodeWriter::WriteTreeNode(NodeRecord const& node)
     json_.BeginObject();
     Place(node, OriginOf(geometry)).pose.Write(json_);
     if (geometry != nullptr)
-        json_.Member("mesh", meshes_.MeshOf(*geometry, node.materialOrCamera.value_or(0)));
+        json_.Member("mesh", meshes_.MeshOf(geometry->second, node.materialOrCamera.value_or(0)));
     if (CameraOf(node) != nullptr)
         json_.MemberIfSet("camera", node.materialOrCamera);
     WriteChildren(node);

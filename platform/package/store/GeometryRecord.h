@@ -35,6 +35,7 @@ struct GeometryRecord {
     std::uint8_t uvwSets = 0;
     float widthOrSize = 0;         ///< Of lines and of points.
     std::uint32_t vertexCount = 0; ///< 0 when there is nothing to draw; then nothing is on disk.
+    std::uint32_t number = 0;      ///< Its place among the geometries on disk.
     std::uint32_t pack = 0;
     std::uint64_t indexCount = 0;
     std::uint64_t offset = 0;

@@ -59,10 +59,15 @@ bool GeometryStore::Store(Primitive primitive, BoundingBox<float>& box)
     box = {FromOrigin(bounds.getMin(), {}), FromOrigin(bounds.getMax(), {})};
 
     MendNormals(open_);
-    GeometryRecord record = Describe(open_, primitive, bounds);
-    if (records_.contains(open_.name) || !WriteToPack(record))
+    auto const [entry, isNew] = records_.try_emplace(open_.name, Describe(open_, primitive, bounds));
+    if (!isNew)
         return false;
-    records_.emplace(open_.name, record);
+    if (!WriteToPack(entry->second)) {
+        records_.erase(entry);
+        return false;
+    }
+    entry->second.number = static_cast<std::uint32_t>(drawables_.size());
+    drawables_.push_back(&*entry);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace zantrell::nimbrel::package {
 
@@ -26,6 +27,8 @@ public:
 
     /// Null for a geometry that was not stored or has nothing to draw.
     NamedRecord const* FindDrawable(std::string const& name) const;
+    /// In the order in which they were written.
+    std::vector<NamedRecord const*> const& Drawables() const { return drawables_; }
 
 private:
     bool Store(Primitive primitive, BoundingBox<float>& box);
@@ -36,6 +39,7 @@ private:
     OpenGeometry open_;
     std::string sectionBytes_;
     std::unordered_map<std::string, GeometryRecord> records_;
+    std::vector<NamedRecord const*> drawables_;
 };
 
 } // namespace zantrell::nimbrel::package

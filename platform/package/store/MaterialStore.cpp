@@ -13,7 +13,10 @@ using Json = nlohmann::json;
 bool IsFalseAt(Json const& json, char const* path)
 {
     Json::json_pointer const pointer(path);
-    return json.contains(pointer) && (json[pointer] == false || json[pointer] == 0);
+    if (!json.contains(pointer))
+        return false;
+    Json const& value = json[pointer];
+    return value.is_boolean() ? !value.get<bool>() : value == 0;
 }
 
 /// Of a material in another form only the sidedness is read: ignoring that would make faces vanish.

@@ -149,6 +149,20 @@ TEST(Geometry, OneThatIsEmptyOrFailsLeavesItsNodeBareAndThePackageWhole)
     EXPECT_EQ(OnlyGeometry(scene).positions, std::vector(kTriangle.begin(), kTriangle.end()));
 }
 
+TEST(Geometry, ThatNoNodePlacesIsStillDescribed)
+{
+    TestPackage p;
+    p.WriteTriangle("unplaced", {{{0, 0, 0}, {8, 0, 0}, {0, 8, 0}}});
+    p.WriteTriangle("placed");
+    p.Place("placed");
+
+    Scene const scene = p.Read();
+    EXPECT_THAT(scene.GeometryNodes().at(0)->Triangles(), ElementsAre(kTriangle));
+    json const meshes = json::parse(support::ReadFile(scene.DocumentPath()))["meshes"];
+    ASSERT_THAT(meshes, SizeIs(2));
+    EXPECT_EQ(meshes[1]["name"], "unplaced");
+}
+
 TEST(Geometry, IndicesWidenBeyond65535Vertices)
 {
     for (std::uint32_t const count : {65'535U, 65'536U, 70'000U}) {
