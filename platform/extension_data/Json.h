@@ -48,10 +48,11 @@ void from_json(nlohmann::json const& json, Matrix3d& matrix);
 namespace detail {
 
 template <class T>
-constexpr bool kIsWholeNumber = std::is_enum_v<T> || (std::is_integral_v<T> && !std::is_same_v<T, bool>);
+inline constexpr bool kIsWholeNumber = std::is_enum_v<T> ||
+                                       (std::is_integral_v<T> && !std::is_same_v<T, bool>);
 
 template <class T>
-constexpr bool kIsWholeNumber<std::optional<T>> = kIsWholeNumber<T>;
+inline constexpr bool kIsWholeNumber<std::optional<T>> = kIsWholeNumber<T>;
 
 template <class T>
 void ReadMember(nlohmann::json const& object, char const* name, T& member)

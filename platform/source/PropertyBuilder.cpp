@@ -15,33 +15,34 @@ QMX::ValueIdSet MakeValueIds(IdSet const& ids, QMX::IdTypeEnum type)
     return QMX::ValueIdSet(std::move(values));
 }
 
-UTF8String PropertyBuilder::Single(std::string_view name, AnyValue const& value, Details details)
+UTF8String PropertyBuilder::Single(std::string_view name, AnyValue const& value, Details const& details)
 {
-    return Add(QMX::PropertySingle(NewId(), ToUTF16(name), value), std::move(details));
+    return Add(QMX::PropertySingle(NewId(), ToUTF16(name), value), details);
 }
 
-UTF8String PropertyBuilder::Set(std::string_view name, IdSet const& memberIds, Details details)
+UTF8String PropertyBuilder::Set(std::string_view name, IdSet const& memberIds, Details const& details)
 {
-    return Add(QMX::PropertySet(NewId(), ToUTF16(name), MakeValueIds(memberIds)), std::move(details));
+    return Add(QMX::PropertySet(NewId(), ToUTF16(name), MakeValueIds(memberIds)), details);
 }
 
-UTF8String PropertyBuilder::SetOf(std::string_view name, std::vector<Entry> const& entries, Details details)
+UTF8String PropertyBuilder::SetOf(std::string_view name, std::vector<Entry> const& entries,
+                                  Details const& details)
 {
     IdSet memberIds;
     for (Entry const& entry : entries)
         memberIds.AddWithoutUniquenessCheck(Single(entry.name, entry.value));
-    return Set(name, memberIds, std::move(details));
+    return Set(name, memberIds, details);
 }
 
 UTF8String PropertyBuilder::Complex(std::string_view name, std::string_view usageName, IdSet const& memberIds,
-                                    Details details)
+                                    Details const& details)
 {
     return Add(QMX::PropertyComplex(NewId(), ToUTF16(name), MakeValueIds(memberIds), ToUTF16(usageName)),
-               std::move(details));
+               details);
 }
 
 UTF8String PropertyBuilder::Table(std::string_view name, std::vector<std::string_view> const& columns,
-                                  std::vector<std::vector<AnyValue>> const& rows, Details details)
+                                  std::vector<std::vector<AnyValue>> const& rows, Details const& details)
 {
     std::vector<QMX::UTF16String> columnNames(columns.size());
     std::ranges::transform(columns, columnNames.begin(), ToUTF16);
@@ -50,20 +51,20 @@ UTF8String PropertyBuilder::Table(std::string_view name, std::vector<std::string
     cells.reserve(rows.size());
     for (std::vector<AnyValue> const& row : rows)
         cells.emplace_back(row.begin(), row.end());
-    return Add(QMX::PropertyTable(NewId(), ToUTF16(name), std::move(columnNames), std::move(cells)),
-               std::move(details));
+    return Add(QMX::PropertyTable(NewId(), ToUTF16(name), std::move(columnNames), std::move(cells)), details);
 }
 
 UTF8String PropertyBuilder::Relation(std::string_view name, UTF8String const& relatingId,
-                                     IdSet const& relatedIds, IdSet const& attributeIds, Details details)
+                                     IdSet const& relatedIds, IdSet const& attributeIds,
+                                     Details const& details)
 {
     QMX::ValueId const relating(relatingId);
     QMX::ValueIdSet const related = MakeValueIds(relatedIds, QMX::IdTypeEnum::Object);
     if (attributeIds.IsEmpty())
-        return Add(QMX::PropertyRelation(NewId(), ToUTF16(name), relating, related), std::move(details));
+        return Add(QMX::PropertyRelation(NewId(), ToUTF16(name), relating, related), details);
     return Add(QMX::PropertyRelationWithAttributes(NewId(), ToUTF16(name), relating, related,
                                                    MakeValueIds(attributeIds)),
-               std::move(details));
+               details);
 }
 
 UTF8String PropertyBuilder::NewId()
@@ -71,11 +72,11 @@ UTF8String PropertyBuilder::NewId()
     return "p" + std::to_string(++lastNumber_);
 }
 
-UTF8String PropertyBuilder::Store(std::unique_ptr<QMX::IProperty> property, Details details)
+UTF8String PropertyBuilder::Store(std::unique_ptr<QMX::IProperty> property, Details const& details)
 {
     UTF8String id = property->Id();
     if (details != Details())
-        property->SetDetails(std::move(details));
+        property->SetDetails(details);
     database_.AddProperty(std::move(property));
     return id;
 }

@@ -44,30 +44,31 @@ public:
 
     explicit PropertyBuilder(QMX::PropertyDatabase& database) : database_(database) {}
 
-    QMX::UTF8String Single(std::string_view name, AnyValue const& value, Details details = {});
-    QMX::UTF8String Set(std::string_view name, QMX::IdSet const& memberIds, Details details = {});
+    QMX::UTF8String Single(std::string_view name, AnyValue const& value, Details const& details = {});
+    QMX::UTF8String Set(std::string_view name, QMX::IdSet const& memberIds, Details const& details = {});
     /// A set along with its single properties: `SetOf("Size", {{"Width", 2.5}, {"Fixed", true}})`.
-    QMX::UTF8String SetOf(std::string_view name, std::vector<Entry> const& entries, Details details = {});
+    QMX::UTF8String SetOf(std::string_view name, std::vector<Entry> const& entries,
+                          Details const& details = {});
     QMX::UTF8String Complex(std::string_view name, std::string_view usageName, QMX::IdSet const& memberIds,
-                            Details details = {});
+                            Details const& details = {});
     QMX::UTF8String Table(std::string_view name, std::vector<std::string_view> const& columns,
-                          std::vector<std::vector<AnyValue>> const& rows, Details details = {});
+                          std::vector<std::vector<AnyValue>> const& rows, Details const& details = {});
 
     /// Between objects. With attribute ids it is a relation with attributes.
     QMX::UTF8String Relation(std::string_view name, QMX::UTF8String const& relatingId,
                              QMX::IdSet const& relatedIds, QMX::IdSet const& attributeIds = {},
-                             Details details = {});
+                             Details const& details = {});
 
     /// Any property, under its own id. Of two with one id the first stays.
     template <std::derived_from<QMX::IProperty> Property>
-    QMX::UTF8String Add(Property property, Details details = {})
+    QMX::UTF8String Add(Property property, Details const& details = {})
     {
-        return Store(std::make_unique<Property>(std::move(property)), std::move(details));
+        return Store(std::make_unique<Property>(std::move(property)), details);
     }
 
 private:
     QMX::UTF8String NewId();
-    QMX::UTF8String Store(std::unique_ptr<QMX::IProperty> property, Details details);
+    QMX::UTF8String Store(std::unique_ptr<QMX::IProperty> property, Details const& details);
 
     QMX::PropertyDatabase& database_;
     std::size_t lastNumber_ = 0;
