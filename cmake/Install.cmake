@@ -1,0 +1,28 @@
+# What `cmake --install` gives: the plug-in, the stand-ins that it runs against, their headers, and a package
+# for find_package(qmx_kpx_consumer). Its targets are qmx::NAME, there and in this build alike.
+
+include(CMakePackageConfigHelpers)
+include(GNUInstallDirs)
+
+set(stand_ins qmx_api qmx_extension_data qmx_source hbn_package folivant)
+set(libraries qmx_kpx_consumer ${stand_ins})
+
+foreach(library IN LISTS libraries)
+    add_library(qmx::${library} ALIAS ${library})
+    target_compile_features(${library} INTERFACE cxx_std_20)
+    set_target_properties(${library} PROPERTIES INSTALL_RPATH $ORIGIN)
+endforeach()
+
+install(TARGETS qmx_kpx_consumer EXPORT qmx INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY include/ TYPE INCLUDE)
+
+# Folder names such as host/ are too general to stand among a system's headers.
+set(platform_headers ${CMAKE_INSTALL_INCLUDEDIR}/qmx_platform)
+install(TARGETS ${stand_ins} EXPORT qmx INCLUDES DESTINATION ${platform_headers})
+install(DIRECTORY platform/ DESTINATION ${platform_headers} FILES_MATCHING PATTERN *.h)
+
+set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/qmx_kpx_consumer)
+set(version_file ${PROJECT_BINARY_DIR}/qmx_kpx_consumerConfigVersion.cmake)
+write_basic_package_version_file(${version_file} COMPATIBILITY SameMajorVersion)
+install(EXPORT qmx NAMESPACE qmx:: FILE Targets.cmake DESTINATION ${package_folder})
+install(FILES cmake/qmx_kpx_consumerConfig.cmake ${version_file} DESTINATION ${package_folder})

@@ -1,0 +1,19 @@
+#include "samples/Samples.h"
+
+#include <algorithm>
+
+namespace samples {
+
+std::vector<Sample> const& All()
+{
+    static std::vector<Sample> const samples{};
+    return samples;
+}
+
+Sample const* Find(std::string_view name)
+{
+    auto const found = std::ranges::find(All(), name, &Sample::name);
+    return found != All().end() ? &*found : nullptr;
+}
+
+} // namespace samples
