@@ -44,6 +44,15 @@ TEST(PropertyDatabase, HasTheSchemaThatViewersExpect)
             ElementsAre(R"(CREATE INDEX "_objects_eav_idx_entity_id" on "_objects_eav" (entity_id))")));
 }
 
+TEST(PropertyDatabase, KeepsItsJournalInMemory)
+{
+    // These settings belong to the connection, so it has to write them down itself.
+    NewTable t;
+    ASSERT_TRUE(t.database.Database()->Execute(
+        "create table settings as select * from pragma_journal_mode, pragma_read_uncommitted"));
+    EXPECT_THAT(t.Query("select * from settings"), ElementsAre(ElementsAre("memory", 1)));
+}
+
 TEST(PropertyDatabase, AFurtherTableMayHaveAnyNameAndLeavesTheFirstUsable)
 {
     NewTable t;
