@@ -19,6 +19,17 @@ UTF8String SuffixedCategory(PropertyPlace const& place)
     return place.categorySuffix ? place.category + " (" + *place.categorySuffix + ")" : place.category;
 }
 
+UTF8String const& PlainCategory(PropertyPlace const& place)
+{
+    return place.category.IsEmpty() && place.parentName ? *place.parentName : place.category;
+}
+
+bool TakesSuffix(PropertyPlace const& place, bool isInTable)
+{
+    return place.categorySuffix &&
+           (isInTable || !place.isIfc || !PropertyNames::IsAttributesCategory(place.category));
+}
+
 bool IsIfcAttributesSet(std::string_view setName, PropertyPlace const& place)
 {
     return place.isIfc && PropertyNames::AttributesMarkerIn(setName) != std::string_view::npos;
@@ -105,24 +116,18 @@ void PropertyTranslator::DefineAttribute(pdb::Id entityId, Cell const& cell, Pro
 {
     if (!cell.value)
         return;
-    if (IProperty const* const inner = As<IProperty>(cell.value);
-        As<PropertySingle>(inner) || As<PropertyTable>(inner)) {
-        if (Nesting::Level const level{nesting_, inner})
-            WriteProperty(entityId, inner, {place.category, place.categorySuffix});
+    if (As<PropertySingle>(cell.value) || As<PropertyTable>(cell.value)) {
+        if (Nesting::Level const level{nesting_, cell.value})
+            WriteProperty(entityId, As<IProperty>(cell.value), {place.category, place.categorySuffix});
         return;
     }
 
     UTF8String const name = AttributeName(cell, place);
-    auto const write = [&](UTF8String const& category) {
-        values_.WriteValue(entityId, cell.value,
-                           {.name = name.CStr(), .category = category.CStr(), .flags = FlagsOf(cell.visible)},
-                           place.isIfc);
-    };
-    if (place.categorySuffix &&
-        !(place.isIfc && !cell.isInTable && PropertyNames::IsAttributesCategory(place.category)))
-        write(SuffixedCategory(place));
-    else
-        write(place.category.IsEmpty() && place.parentName ? *place.parentName : place.category);
+    UTF8String const suffixed = TakesSuffix(place, cell.isInTable) ? SuffixedCategory(place) : UTF8String();
+    UTF8String const& category = suffixed.IsEmpty() ? PlainCategory(place) : suffixed;
+    values_.WriteValue(entityId, cell.value,
+                       {.name = name.CStr(), .category = category.CStr(), .flags = FlagsOf(cell.visible)},
+                       place.isIfc);
 }
 
 UTF8String PropertyTranslator::AttributeName(Cell const& cell, PropertyPlace const& place) const
