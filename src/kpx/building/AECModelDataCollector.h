@@ -9,6 +9,8 @@ namespace QMX {
 
 class FailureReporter;
 class IAssembly;
+struct BuildingLevel;
+struct ModelDataSource;
 
 inline constexpr std::u16string_view kAECModelDataFileName = u"AECModelData.json";
 
@@ -40,6 +42,8 @@ public:
 private:
     using Storeys = std::vector<IInstance const*>;
 
+    bool HasLevels() const { return !buildings_.empty() || !storeyIds_.empty(); }
+    std::vector<std::vector<BuildingLevel>> CollectLevels(ModelDataSource const& source);
     Storeys StoreysWithoutBuilding() const;
 
     ObjectRegistry const& registry_;

@@ -26,6 +26,8 @@ private:
     class Appearance;
 
     bool HasMixedMaterialSet(IInstance const& instance) const;
+    /// A part must fit in with what was seen; an assembly only has to agree within itself.
+    bool ComponentHasSingleAppearance(IObject const* component, Appearance& seen);
     bool AssemblyHasSingleAppearance(IAssembly const& assembly);
     bool ChildHasSingleAppearance(UTF8String const& childId, Appearance& seen);
     bool PartHasSingleAppearance(IPart const& part, Appearance& seen) const;
