@@ -1,0 +1,83 @@
+#pragma once
+
+#include "conversion/FailureReporter.h"
+#include "conversion/HBNExporter.h"
+#include "conversion/PackageFolder.h"
+
+#include <memory>
+
+namespace QMX {
+
+class BubbleFileWriter;
+class IModel;
+class IObject;
+class IParameterUtility;
+class IPlacedObject;
+struct SceneWriters;
+
+/// Writes one 3D scene: its package, its property database and the files beside them.
+///
+/// Bodies are written as they arrive, and other objects are only noted. The tree is built when the root
+/// comes; that call throws `GeneralException` for a reference that cannot be resolved.
+class KPXExporter final : public HBNSceneExporter {
+public:
+    /// Throws `GeneralException` when the package's folder cannot be made. The parameter utility may be null.
+    explicit KPXExporter(ConsumerContext& context, IParameterUtility const* parameterUtility = nullptr);
+    ~KPXExporter() override;
+
+    using HBNExporter::Consume;
+    bool Consume(IAnnotationCalloutElement* element) override;
+    bool Consume(IAnnotationCallout* callout) override;
+    bool Consume(IView* view) override;
+    bool Consume(IPointCloud* cloud) override;
+    bool Consume(IPoint* point) override;
+    bool Consume(IGroup* group) override;
+    bool Consume(ICamera* camera) override;
+    bool Consume(IMaterialTexture* texture) override;
+    bool Consume(ICurve* curve) override;
+    bool Consume(ISketch* sketch) override;
+    bool Consume(IExtensionGeometry* geometry) override;
+    bool Consume(IGeometricSet* set) override;
+    bool Consume(IPolygonMesh* mesh) override;
+    bool Consume(IFile* file) override;
+    bool Consume(IAssembly* assembly, bool isRootModel) override;
+    bool Consume(IInstance* instance) override;
+    bool Consume(IPart* part, bool isRootModel) override;
+
+    bool HasAECDomainData() const override;
+    void SetHasAECDomainData(bool has) override;
+
+    void AddSceneToBubbleFile(UTF16String const& viewableId) override;
+    void AddCustomPropertiesToBubbleFile(IFile const& file) override;
+
+    UTF16String const& OutputFolder() const { return folder_.OutputFolder(); }
+
+    /// Starts the scene afresh in the same folder. What has been consumed so far is forgotten.
+    void ReopenPackage();
+
+    /// Finishes as much as can be, and reports each file that is not whole. Afterwards the exporter may only
+    /// be closed again, reopened or destroyed.
+    void Close() noexcept;
+
+private:
+    void Initialize();
+    void ProcessDocumentRoot(IFile const& file);
+    bool ProcessPartRoot(IModel const& root);
+    void AddModelToBubbleFile(IModel const& root);
+
+    /// These answer the host: false, since the walk needs the object, or true for null.
+    bool ConsumeExtensionData(IObject const* object);
+    bool ConsumeBodyContainer(IPlacedObject* container);
+    bool ConsumeComponent(IModel const& component, bool isRootModel);
+
+    ConsumerContext& context_;
+    IParameterUtility const* parameterUtility_;
+    /// May be null.
+    BubbleFileWriter* manifest_;
+    PackageFolder folder_;
+    FailureReporter failures_;
+    /// Null once closed.
+    std::unique_ptr<SceneWriters> scene_;
+};
+
+} // namespace QMX

@@ -1,0 +1,56 @@
+#include "kpx/tree/FragmentWriter.h"
+
+#include "kpx/geometry/BodyMap.h"
+#include "kpx/geometry/BodyWriter.h"
+#include "kpx/geometry/VisibilityFacts.h"
+#include "kpx/tree/FragmentRows.h"
+#include "kpx/tree/GeometryNodes.h"
+#include "kpx/views/ViewpointWriter.h"
+
+#include "toolkit/OccurrencePathScope.h"
+
+namespace QMX {
+
+void FragmentWriter::AddGeometryFragment(UTF8String const& bodyId, WalkPosition const& at,
+                                         FragmentOptions const& options)
+{
+    if (at.concealed || !visibility_.IsVisible(bodyId, at.occurrencePath))
+        return;
+    if (KPXBodyRecord const* const body = bodies_.ClearSingleSidedOnReflection(at.occurrencePath, bodyId))
+        Write({bodyId, *body, options}, at);
+}
+
+bool FragmentWriter::AddBody(IObject const& object, WalkPosition const& at, FragmentOptions const& options)
+{
+    if (!bodyWriter_.WriteOnDemand(&object))
+        return false;
+    AddGeometryFragment(object.Id(), at, options);
+    return true;
+}
+
+void FragmentWriter::AddBodyById(UTF8String const& id, WalkPosition const& at, FragmentOptions const& options)
+{
+    if (IObject const* const object = ExporterUtil::FindObject(registry_, id))
+        AddBody(*object, at, options);
+    else
+        AddGeometryFragment(id, at, options);
+}
+
+void FragmentWriter::Write(Fragment const& fragment, WalkPosition const& at)
+{
+    KPXBodyRecord const& body = fragment.body;
+    fragmentWritten_ = true;
+
+    OccurrencePathScope const path(at.databasePath, body.encodedId);
+    KPXEntityId::Grouping const grouping(at.entityId, body.grouped);
+    KPXEntityId::Level const level =
+        body.grouped ? at.entityId.PushEnclosingId()
+                     : at.entityId.PushDatabaseId([&] { return rows_.RegisterEntity(at.databasePath); });
+
+    IdSet const materialKeys = nodes_.Add(fragment, at);
+    viewpoints_.NoteOccurrence(at.occurrencePath, at.entityId.CurrentId(), body.visible);
+    if (at.entityId.OwnsCurrentId())
+        rows_.Write(fragment, materialKeys, at);
+}
+
+} // namespace QMX
