@@ -1,5 +1,7 @@
 #include "consumer/CreateExporter.h"
 
+#include "kpx/KPXExporter.h"
+
 namespace QMX {
 namespace {
 
@@ -8,11 +10,11 @@ class MissingExporter final : public HBNExporter {};
 
 } // namespace
 
-std::unique_ptr<HBNExporter> CreateExporter(ExporterKind kind, [[maybe_unused]] ConsumerContext& context,
-                                            [[maybe_unused]] IParameterUtility const* parameterUtility)
+std::unique_ptr<HBNExporter> CreateExporter(ExporterKind kind, ConsumerContext& context,
+                                            IParameterUtility const* parameterUtility)
 {
     if (kind == ExporterKind::Scene)
-        return std::make_unique<MissingExporter>();
+        return std::make_unique<KPXExporter>(context, parameterUtility);
 
     return std::make_unique<MissingExporter>();
 }
