@@ -4,7 +4,7 @@
 #include "kpx/geometry/BodyMap.h"
 #include "kpx/materials/MaterialLibrary.h"
 
-#include "host/Assertion.h"
+#include "toolkit/CurvePoints.h"
 
 namespace QMX {
 
@@ -21,40 +21,6 @@ bool HasAnyPiece(ICurve const& curve)
             return true;
     }
     return false;
-}
-
-std::size_t PointCountOf(ICurveData const* piece)
-{
-    if (As<IStraightData>(piece) || As<IRayData>(piece))
-        return 2;
-    std::size_t count = 0;
-    auto const* const polyline = As<IPolyLineData>(piece);
-    return polyline && Succeeded(polyline->PointCount(count)) ? count : 0;
-}
-
-/// False for a piece that has no points, or fails to give one of them.
-bool ReadPoints(ICurveData const* piece, std::vector<Position>& points)
-{
-    points.resize(PointCountOf(piece));
-    if (auto const* const straight = As<IStraightData>(piece))
-        return Succeeded(straight->StartPoint(points[0])) && Succeeded(straight->EndPoint(points[1]));
-
-    if (auto const* const ray = As<IRayData>(piece)) {
-        Vector direction;
-        bool const read = Succeeded(ray->Origin(points[0])) && Succeeded(ray->Direction(direction));
-        points[1] = points[0] + direction;
-        return read;
-    }
-
-    if (auto const* const polyline = As<IPolyLineData>(piece)) {
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            if (!Succeeded(polyline->PointAt(i, points[i])))
-                return false;
-        }
-    } else if (piece) {
-        AssertionHook();
-    }
-    return !points.empty();
 }
 
 } // namespace
@@ -81,12 +47,12 @@ BoundingBox<float> CurveWriter::WriteLines(ICurve const& curve, std::string_view
 {
     std::size_t vertexCount = 0;
     for (std::size_t i = 0; i < curve.CurveDataCount(); ++i)
-        vertexCount += PointCountOf(curve.CurveDataAt(i));
+        vertexCount += ExporterUtil::PointCountOf(curve.CurveDataAt(i));
     stream_.beginLinesDouble(name, vertexCount, vertexCount, false, kLineWidth);
 
     std::uint32_t firstIndex = 0;
     for (std::size_t i = 0; i < curve.CurveDataCount(); ++i) {
-        if (!ReadPoints(curve.CurveDataAt(i), points_))
+        if (!ExporterUtil::ReadPoints(curve.CurveDataAt(i), points_))
             continue;
         WritePolyline(points_, firstIndex);
         firstIndex += static_cast<std::uint32_t>(points_.size());
