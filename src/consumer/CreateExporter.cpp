@@ -1,14 +1,9 @@
 #include "consumer/CreateExporter.h"
 
 #include "kpx/KPXExporter.h"
+#include "sheet2d/RHZExporter.h"
 
 namespace QMX {
-namespace {
-
-/// Stands where an exporter is not built yet, and writes nothing.
-class MissingExporter final : public HBNExporter {};
-
-} // namespace
 
 std::unique_ptr<HBNExporter> CreateExporter(ExporterKind kind, ConsumerContext& context,
                                             IParameterUtility const* parameterUtility)
@@ -16,7 +11,7 @@ std::unique_ptr<HBNExporter> CreateExporter(ExporterKind kind, ConsumerContext& 
     if (kind == ExporterKind::Scene)
         return std::make_unique<KPXExporter>(context, parameterUtility);
 
-    return std::make_unique<MissingExporter>();
+    return std::make_unique<RHZExporter>(context);
 }
 
 } // namespace QMX

@@ -1,0 +1,129 @@
+#include "sheet2d/OccurrenceWriter.h"
+
+#include "conversion/ConsumerContext.h"
+#include "host/Objects.h"
+#include "sheet2d/CalloutParts.h"
+#include "sheet2d/SheetPlacement.h"
+#include "toolkit/ExternalIds.h"
+#include "toolkit/StandardAttributes.h"
+
+namespace QMX {
+namespace {
+
+/// A segment adds the number of its first element, which makes it an entity of its own.
+IdSet EntityPathOf(OccurrenceRecord const& record)
+{
+    IdSet path = record.path;
+    if (path.IsEmpty() || path.Last() != record.object->Id())
+        path.AddWithoutUniquenessCheck(record.object->Id());
+    if (record.elements)
+        path.AddWithoutUniquenessCheck(std::to_string(record.elements->first));
+    return path;
+}
+
+bool HasAppearance(IGeometry const& body)
+{
+    if (auto const* const cloud = As<IPointCloud>(&body))
+        return cloud->PointCount() != 0;
+    return As<ICurve>(&body) || As<IPolygonMesh>(&body) || As<IPoint>(&body);
+}
+
+} // namespace
+
+OccurrenceWriter::OccurrenceWriter(ConsumerContext const& context, SheetPage const& page,
+                                   SheetColors const& colors, rhz::geom_sink& graphics,
+                                   pdb::PropertyTable* table)
+    : context_(context), unit_(page.unit.type), colors_(colors), table_(table),
+      translator_(table,
+                  {context.objectRegistry, context.renderStyleNames, context.universe, context.eventManager}),
+      painter_(page, graphics)
+{}
+
+void OccurrenceWriter::WriteOccurrences(OccurrenceMap const& occurrences)
+{
+    for (auto const& [priority, records] : occurrences) {
+        for (OccurrenceRecord const& record : records) {
+            if (record.object != nullptr)
+                WriteGeometry(record, WriteEntity(record));
+        }
+    }
+}
+
+void OccurrenceWriter::WriteGeometry(OccurrenceRecord const& record, pdb::Id entityId)
+{
+    if (auto const* const body = As<IGeometry>(record.object))
+        WriteBody(*body, record, entityId);
+    else if (auto const* const callout = As<IAnnotationCallout>(record.object))
+        WriteAnnotationCallout(*callout, record, entityId);
+    else if (auto const* const set = As<IGeometricSet>(record.object))
+        WriteGeometricSet(*set, record, entityId);
+}
+
+pdb::Id OccurrenceWriter::WriteEntity(OccurrenceRecord const& record)
+{
+    pdb::Id entityId = 0;
+    ExporterUtil::RegisterExternalId(EntityPathOf(record), context_.eventManager, entityId, table_);
+    ExporterUtil::WriteNameProperty(entityId, record.object->Name(), table_);
+    ExporterUtil::WriteObjectLayerProperty(record.object->Id(), entityId, context_.layers, table_);
+    return entityId;
+}
+
+void OccurrenceWriter::WriteBody(IGeometry const& body, OccurrenceRecord const& record, pdb::Id entityId)
+{
+    if (!HasAppearance(body))
+        return;
+
+    SheetStroke const stroke = StrokeOf(body, record, entityId);
+    ExporterUtil::WriteAppearanceProperty(entityId, stroke.color.red, stroke.color.green, stroke.color.blue,
+                                          table_);
+    Paint(body, stroke);
+    if (body.Kind() == ObjectKind::Curve) {
+        for (IProperty const* const property : translator_.ResolveProperties(record.propertyIds))
+            translator_.WriteProperty(entityId, property);
+    }
+}
+
+void OccurrenceWriter::WriteAnnotationCallout(IAnnotationCallout const& callout,
+                                              OccurrenceRecord const& record, pdb::Id entityId)
+{
+    auto const paint = [&](IAnnotationCalloutElement const& element, IGeometry const& body) {
+        OccurrenceRecord part{&body, record.path,
+                              SheetPlacement::ChildTransform(body, unit_, record.transform)};
+        part.path.Append({element.Id(), body.Id()});
+        Paint(body, StrokeOf(body, part, entityId));
+    };
+    ForEachCalloutPart(callout, context_.objectRegistry, paint);
+}
+
+void OccurrenceWriter::WriteGeometricSet(IGeometricSet const& set, OccurrenceRecord const& record,
+                                         pdb::Id entityId)
+{
+    for (UTF8String const& id : set.ChildIds()) {
+        auto const* const body = ExporterUtil::FindObject<IGeometry>(context_.objectRegistry, id);
+        WriteGeometry({body, record.path, record.transform}, entityId);
+    }
+}
+
+SheetStroke OccurrenceWriter::StrokeOf(IGeometry const& body, OccurrenceRecord const& record,
+                                       pdb::Id entityId) const
+{
+    return {.entityId = entityId,
+            .color = colors_.ComputeColor(body, record.path),
+            .layer = ExporterUtil::LookUpLayer(body.Id(), context_.layers),
+            .transform = record.transform,
+            .elements = record.elements.value_or(ElementRange())};
+}
+
+void OccurrenceWriter::Paint(IGeometry const& body, SheetStroke const& stroke)
+{
+    if (auto const* const curve = As<ICurve>(&body))
+        painter_.WriteCurve(*curve, stroke);
+    else if (auto const* const mesh = As<IPolygonMesh>(&body))
+        painter_.WritePolygonMesh(*mesh, stroke);
+    else if (auto const* const point = As<IPoint>(&body))
+        painter_.WritePoint(*point, stroke);
+    else if (auto const* const cloud = As<IPointCloud>(&body))
+        painter_.WritePointCloud(*cloud, stroke);
+}
+
+} // namespace QMX
