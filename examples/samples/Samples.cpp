@@ -6,7 +6,9 @@ namespace samples {
 
 std::vector<Sample> const& All()
 {
-    static std::vector<Sample> const samples{};
+    static std::vector<Sample> const samples{
+        {"drawing", "bungalow.dgn", source::Format::Other, DescribeDrawing},
+    };
     return samples;
 }
 

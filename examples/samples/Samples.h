@@ -23,4 +23,7 @@ std::vector<Sample> const& All();
 /// Null for an unknown name.
 Sample const* Find(std::string_view name);
 
+/// A DGN file: a floor plan on a sheet of paper, a 3D model, and a site plan without a sheet definition.
+void DescribeDrawing(source::Design& design, QMX::KPXConsumerOptions& options);
+
 } // namespace samples
