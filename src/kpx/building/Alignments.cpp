@@ -83,12 +83,11 @@ OptionalBox ComputeAlignmentBoundingBox(IAssembly const* alignment, ObjectRegist
     return box;
 }
 
-void AlignmentBoxes::RecordIfAlignment(IInstance const& instance)
+void AlignmentBoxes::RecordIfAlignment(IInstance const& instance, IObject const& child)
 {
     if (!IsAlignmentType(ExporterUtil::SourceTypeOf(&instance)))
         return;
-    if (OptionalBox const box =
-            ComputeAlignmentBoundingBox(FindObject<IAssembly>(registry_, instance.ChildId()), registry_))
+    if (OptionalBox const box = ComputeAlignmentBoundingBox(As<IAssembly>(&child), registry_))
         boxes_.insert_or_assign(instance.Id(), *box);
 }
 

@@ -35,7 +35,7 @@ public:
     explicit AlignmentBoxes(ObjectRegistry const& registry) : registry_(registry) {}
 
     /// Keeps the box of an instance that is an alignment and has one. Any other instance is ignored.
-    void RecordIfAlignment(IInstance const& instance);
+    void RecordIfAlignment(IInstance const& instance, IObject const& child);
 
     /// The box of the innermost alignment on the path.
     std::optional<AlignmentBox> FindAlignmentBoundingBox(IdSet const& occurrencePath) const;

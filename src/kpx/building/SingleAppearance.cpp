@@ -37,12 +37,6 @@ private:
     std::optional<std::string_view> id_;
 };
 
-bool HasInstanceChild(IAssembly const* assembly, ObjectRegistry const& registry)
-{
-    return assembly && std::any_of(assembly->ChildIds().begin(), assembly->ChildIds().end(),
-                                   [&](UTF8String const& id) { return FindObject<IInstance>(registry, id); });
-}
-
 bool IsNeverOneEntity(std::string_view type)
 {
     return (IFC::IsSpatialElement(type) || IFC::IsSpatialStructureElement(type)) && !IFC::IsFacility(type) &&
@@ -50,6 +44,12 @@ bool IsNeverOneEntity(std::string_view type)
 }
 
 } // namespace
+
+bool HasInstanceChild(IAssembly const& assembly, ObjectRegistry const& registry)
+{
+    return std::any_of(assembly.ChildIds().begin(), assembly.ChildIds().end(),
+                       [&](UTF8String const& id) { return FindObject<IInstance>(registry, id) != nullptr; });
+}
 
 /// What the bodies seen so far look like.
 class SingleAppearance::Appearance {
@@ -74,8 +74,10 @@ bool SingleAppearance::IsSingleAppearanceElement(IInstance const& instance)
 {
     IObject const* const child = FindObject(registry_, instance.ChildId());
     UTF8String const& type = SourceTypeOf(&instance);
-    if (IFC::IsSpace(type))
-        return !HasInstanceChild(As<IAssembly>(child), registry_);
+    if (IFC::IsSpace(type)) {
+        auto const* const assembly = As<IAssembly>(child);
+        return !assembly || !HasInstanceChild(*assembly, registry_);
+    }
     if (IsNeverOneEntity(type) || HasMixedMaterialSet(instance))
         return false;
 

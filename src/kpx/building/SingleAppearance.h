@@ -12,6 +12,8 @@ class IAssembly;
 class IInstance;
 class IPart;
 
+bool HasInstanceChild(IAssembly const& assembly, ObjectRegistry const& registry);
+
 /// Decides whether all the geometry of a building element looks alike, so that it can share the element's
 /// entity. It is asked during the walk, when the design is complete, and looks into each assembly once.
 class SingleAppearance {

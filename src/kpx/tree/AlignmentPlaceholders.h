@@ -16,7 +16,10 @@ public:
     {}
 
     /// For every instance, before what is below it.
-    void RecordIfAlignment(IInstance const& instance) { boxes_.RecordIfAlignment(instance); }
+    void RecordIfAlignment(IInstance const& instance, IObject const& child)
+    {
+        boxes_.RecordIfAlignment(instance, child);
+    }
 
     /// Outside an alignment with a box, the points span what has been placed so far.
     void AddAlignmentSegmentPlaceholder(UTF8String const& instanceId, OpenNode const& node);

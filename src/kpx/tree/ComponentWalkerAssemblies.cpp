@@ -2,6 +2,7 @@
 
 #include "kpx/tree/ComponentWalker.h"
 
+#include "kpx/building/SingleAppearance.h"
 #include "kpx/tree/BuildingRules.h"
 #include "kpx/tree/CollectionNodes.h"
 #include "kpx/tree/ContainerWalker.h"
@@ -16,16 +17,6 @@
 #include <algorithm>
 
 namespace QMX {
-namespace {
-
-bool HasInstanceChild(IAssembly const& assembly, ObjectRegistry const& registry)
-{
-    return std::ranges::any_of(assembly.ChildIds(), [&](UTF8String const& id) {
-        return ExporterUtil::FindObject<IInstance>(registry, id) != nullptr;
-    });
-}
-
-} // namespace
 
 struct ComponentWalker::AssemblyVisit {
     IAssembly const& assembly;

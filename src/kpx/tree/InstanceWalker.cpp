@@ -27,7 +27,7 @@ void InstanceWalker::ProcessInstance(IInstance const& instance, WalkPosition con
 
     OccurrencePathScope const path(at.occurrencePath, instance.Id());
     building_.ApplyIfOpening(instance, node.Inside());
-    alignments_.RecordIfAlignment(instance);
+    alignments_.RecordIfAlignment(instance, *child);
     viewpoints_.NoteOccurrence(at.occurrencePath, node.Entity(), instance.IsVisible());
     Fill(node, instance, *child);
 }
