@@ -23,6 +23,9 @@ std::vector<Sample> const& All();
 /// Null for an unknown name.
 Sample const* Find(std::string_view name);
 
+/// An IFC model of a house with two storeys, its ducts, its grid and its drive.
+void DescribeBuilding(source::Design& design, QMX::KPXConsumerOptions& options);
+
 /// A DGN file: a floor plan on a sheet of paper, a 3D model, and a site plan without a sheet definition.
 void DescribeDrawing(source::Design& design, QMX::KPXConsumerOptions& options);
 
