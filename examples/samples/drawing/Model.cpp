@@ -8,6 +8,7 @@ void AddModel(source::Design& design)
     constexpr double kSill = 900;
     constexpr double kCeiling = 2700;
 
+    design.Universe().viewing = QMX::ViewingData{.up = QMX::Vector{0, 0, 1}, .front = QMX::Vector{0, -1, 0}};
     design.AddColor("Concrete", {175, 175, 170});
     design.AddColor("Plaster", {235, 225, 205});
     design.AddStyle("Glass", {.diffuse = QMX::Color(140, 190, 225), .opacity = 0.4});
