@@ -1,14 +1,13 @@
 // Tests against a list of type names, which must be in lower case.
 #pragma once
 
-#include "host/StringUtil.h"
-#include "toolkit/DomainData.h"
-
-#include <algorithm>
 #include <array>
 #include <span>
+#include <string_view>
 
 namespace QMX {
+
+class IObject;
 
 inline constexpr std::array<std::string_view, 16> kIfcSpatialTypeNames{"ifcspatialzone",
                                                                        "ifcexternalspatialelement",
@@ -27,16 +26,9 @@ inline constexpr std::array<std::string_view, 16> kIfcSpatialTypeNames{"ifcspati
                                                                        "ifcrailwaypart",
                                                                        "ifcroadpart"};
 
-inline bool IsTypeAmong(std::string_view type, std::span<std::string_view const> typeNames)
-{
-    return std::find(typeNames.begin(), typeNames.end(), StringUtil::ToLower(type).View()) != typeNames.end();
-}
+bool IsTypeAmong(std::string_view type, std::span<std::string_view const> typeNames);
 
 /// False for null, and for an object that is not a building's.
-inline bool HasAECTypeAmong(IObject const* object, std::span<std::string_view const> typeNames)
-{
-    IAECDomainData const* const data = ExporterUtil::AECDataOf(object);
-    return data && IsTypeAmong(data->SourceType(), typeNames);
-}
+bool HasAECTypeAmong(IObject const* object, std::span<std::string_view const> typeNames);
 
 } // namespace QMX
