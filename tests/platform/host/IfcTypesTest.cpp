@@ -16,8 +16,8 @@ TEST(IfcTypes, PredicatesIgnoreCaseAndKnowTheSubtypes)
     Case const cases[] = {
         {IsIFCType, {"IFCWALL", "IfcMappedItem"}, {"", "if", "Wall"}},
         {IsRoot,
-         {"IfcWall", "IFCWALLSTANDARDCASE", "IfcDuctSegmentType", "IfcSpace", "IfcRelNests",
-          "IfcInterceptor"},
+         {"IfcWall", "IFCWALLSTANDARDCASE", "IfcDuctSegmentType", "IfcSpace", "IfcRelNests", "IfcInterceptor",
+          "IfcSoundProperties"},
          {"Ifc", "IfcType", "Wall", "IfcMappedItem", "IfcShapeRepresentation", "IfcRelaxation"}},
         {IsSpatialElement,
          {"IfcBuilding", "IfcSpace", "IfcRoadPart", "IfcSpatialZone"},
