@@ -63,7 +63,8 @@ struct SceneWriters {
     PropertyTranslator translator{
         table,
         {registry, context.renderStyleNames, context.universe, context.eventManager, parameters},
-        relationships.Maps()};
+        relationships.Maps(),
+        [this] { failures.ReportCorruptSource(); }};
     MaterialLibrary materials{context, package.Get().getMaterialWriterStream(), table, failures};
     MaterialRows materialRows{context, materials, table, &translator};
     ReferenceResolver resolver{table, context.eventManager};

@@ -1,6 +1,7 @@
 #include "sheet2d/OccurrenceWriter.h"
 
 #include "conversion/ConsumerContext.h"
+#include "conversion/FailureReporter.h"
 #include "host/Objects.h"
 #include "sheet2d/CalloutParts.h"
 #include "sheet2d/SheetPlacement.h"
@@ -32,10 +33,11 @@ bool HasAppearance(IGeometry const& body)
 
 OccurrenceWriter::OccurrenceWriter(ConsumerContext const& context, SheetPage const& page,
                                    SheetColors const& colors, rhz::geom_sink& graphics,
-                                   pdb::PropertyTable* table)
+                                   pdb::PropertyTable* table, FailureReporter& failures)
     : context_(context), unit_(page.unit.type), colors_(colors), table_(table),
       translator_(table,
-                  {context.objectRegistry, context.renderStyleNames, context.universe, context.eventManager}),
+                  {context.objectRegistry, context.renderStyleNames, context.universe, context.eventManager},
+                  {}, [&failures] { failures.ReportCorruptSource(); }),
       painter_(page, graphics)
 {}
 

@@ -6,6 +6,7 @@
 
 namespace QMX {
 
+class FailureReporter;
 struct ConsumerContext;
 
 /// Gives each occurrence of a sheet its entity and its rows, and has it painted under that entity's id.
@@ -13,7 +14,7 @@ class OccurrenceWriter {
 public:
     /// Without a table, everything is drawn under the id 0.
     OccurrenceWriter(ConsumerContext const& context, SheetPage const& page, SheetColors const& colors,
-                     rhz::geom_sink& graphics, pdb::PropertyTable* table);
+                     rhz::geom_sink& graphics, pdb::PropertyTable* table, FailureReporter& failures);
 
     void WriteOccurrences(OccurrenceMap const& occurrences);
 

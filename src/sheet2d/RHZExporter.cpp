@@ -117,7 +117,7 @@ void RHZExporter::ProcessSheet(IModel const& sheet)
         return;
 
     WritePage(*page, package_.Metadata(), package_.Graphics());
-    OccurrenceWriter(context_, *page, colors_, package_.Graphics(), package_.PropertyTable())
+    OccurrenceWriter(context_, *page, colors_, package_.Graphics(), package_.PropertyTable(), failures_)
         .WriteOccurrences(content.occurrences);
     WriteLayerTable(context_.layers, package_.Metadata());
 }

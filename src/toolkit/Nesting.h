@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace QMX {
@@ -36,15 +38,25 @@ public:
         bool entered_;
     };
 
+    Nesting() = default;
+    /// `onTooDeep` is called for each container that only its depth keeps out, so that its content is lost.
+    explicit Nesting(std::function<void()> onTooDeep) : onTooDeep_(std::move(onTooDeep)) {}
+
 private:
     bool Enter(void const* container)
     {
-        if (open_.size() >= kMaxDepth || std::find(open_.begin(), open_.end(), container) != open_.end())
+        if (std::find(open_.begin(), open_.end(), container) != open_.end())
             return false;
+        if (open_.size() >= kMaxDepth) {
+            if (onTooDeep_)
+                onTooDeep_();
+            return false;
+        }
         open_.push_back(container);
         return true;
     }
 
+    std::function<void()> onTooDeep_;
     std::vector<void const*> open_;
 };
 

@@ -48,8 +48,8 @@ UTF8String MemberCategory(PropertySet const& set, UTF8String const& setName, Pro
 } // namespace
 
 PropertyTranslator::PropertyTranslator(pdb::PropertyTable* table, PropertySource const& source,
-                                       RelationMaps maps)
-    : table_(table), source_(source), maps_(maps), values_(table, source)
+                                       RelationMaps maps, std::function<void()> onRowsLost)
+    : table_(table), source_(source), maps_(maps), values_(table, source), nesting_(std::move(onRowsLost))
 {}
 
 PropertyList PropertyTranslator::PropertiesOf(IObject const* object) const

@@ -25,8 +25,9 @@ struct PropertyPlace {
 /// entered again, and nothing is entered below `Nesting::kMaxDepth` levels.
 class PropertyTranslator {
 public:
-    /// Without a table no row is written.
-    PropertyTranslator(pdb::PropertyTable* table, PropertySource const& source, RelationMaps maps = {});
+    /// Without a table no row is written. `onRowsLost` is called for each property that lies too deep.
+    PropertyTranslator(pdb::PropertyTable* table, PropertySource const& source, RelationMaps maps = {},
+                       std::function<void()> onRowsLost = {});
 
     PropertyList PropertiesOf(IObject const* object) const;
     PropertyList ResolveProperties(IdSet const& ids) const;

@@ -141,6 +141,17 @@ TEST_F(Walk, AFileThatIsItsOwnOnlyChildFailsTheConversion)
     EXPECT_THAT(FileErrors(), ElementsAre(FileErrorCodeEnum::Corrupt));
 }
 
+TEST_F(Walk, PropertiesNestedBeyond256LevelsFailTheConversion)
+{
+    QMX::UTF8String set = design.Properties().Single("Bottom", "b");
+    for (int level = 1; level <= 257; ++level)
+        set = design.Properties().Set("Level", {set});
+    Machine({design.AddInstance("i", design.AddPart("p", {"dot"})).WithProperty(set)});
+    Convert("failed");
+
+    EXPECT_THAT(FileErrors(), ElementsAre(FileErrorCodeEnum::Corrupt));
+}
+
 TEST_F(Walk, NestingIsCutAt256Levels)
 {
     for (int level = 2; level <= 300; ++level) {

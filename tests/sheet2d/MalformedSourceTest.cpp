@@ -100,5 +100,17 @@ TEST(MalformedSource, NestingIsCutBeyond256Levels)
     EXPECT_EQ(ConvertCorrupt(design).Owners().back(), "point256");
 }
 
+TEST(MalformedSource, PropertiesNestedBeyond256LevelsFailTheConversion)
+{
+    source::Design design;
+    QMX::UTF8String set = design.Properties().Single("Bottom", "b");
+    for (int level = 1; level <= 257; ++level)
+        set = design.Properties().Set("Level", {set});
+    AddPlainSheet(design,
+                  {design.AddCurve("curve").Line({0, 0, 0}, {1, 1, 0}).With(Segments{{{1, 0, {set}}}})});
+
+    EXPECT_THAT(ConvertCorrupt(design).Owners(), ElementsAre("curve,0"));
+}
+
 } // namespace
 } // namespace sheet_test

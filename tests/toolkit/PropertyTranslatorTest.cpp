@@ -89,6 +89,7 @@ TEST_F(Translator, APropertyThatContainsItselfIsWrittenOnce)
               (Texts{"Set|Other|Ref_ID: other", "Set|A|a", "cx|Usage Name |Use", "|Complex|Ref_ID: cx",
                      "cx|A|a", "Rel|A|a"}));
     EXPECT_EQ(relations.size(), 1);
+    EXPECT_FALSE(lostRows);
 }
 
 TEST_F(Translator, EndlessNestingIsCutAndTheNextPropertyIsWritten)
@@ -101,6 +102,18 @@ TEST_F(Translator, EndlessNestingIsCutAndTheNextPropertyIsWritten)
     // One reference for each set entered but the outermost, and then the next property.
     EXPECT_EQ(rows.size(), Nesting::kMaxDepth);
     EXPECT_EQ(rows.back(), "Next|A|a");
+    EXPECT_TRUE(lostRows);
+}
+
+TEST_F(Translator, TheDeepestLevelLosesNothingEvenWhenItContainsItself)
+{
+    UTF8String set =
+        properties.Add(PropertySet("last", u"Last", MakeValueIds({"last", properties.Single("A", "a")})));
+    for (std::size_t level = 1; level < Nesting::kMaxDepth; ++level)
+        set = properties.Set("Level", {set});
+
+    EXPECT_EQ(TextRows(Write({set})).back(), "last|A|a");
+    EXPECT_FALSE(lostRows);
 }
 
 TEST_F(Translator, RelationsAreRecordedBetweenRegisteredObjects)

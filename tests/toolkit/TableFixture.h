@@ -65,9 +65,11 @@ protected:
     std::vector<RelationRecord> relations;
     GroupsByObject groups;
     VoidsRelations voids;
+    bool lostRows = false;
     PropertyTranslator translator{table,
                                   {registry, styleNames, &design.Universe(), nullptr, &design.Parameters()},
-                                  {&relations, &groups, &voids}};
+                                  {&relations, &groups, &voids},
+                                  [this] { lostRows = true; }};
 };
 
 } // namespace QMX
