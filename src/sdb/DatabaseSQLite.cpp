@@ -220,7 +220,8 @@ bool DatabaseSQLite::ConnectOrCreate(char const* path, OpenOptions const& option
     if (Connect(path, flags | SQLITE_OPEN_CREATE) != SQLITE_OK)
         return false;
 
-    std::string setUp;
+    // A journal file would cost three waits for the disk, to protect a database that holds nothing.
+    std::string setUp = "PRAGMA journal_mode=MEMORY;";
     if (options.pageSize >= kSmallestPageSize)
         setUp += "PRAGMA page_size=" + std::to_string(options.pageSize) + ";vacuum;";
     if (options.userVersion > 0)

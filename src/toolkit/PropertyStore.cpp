@@ -28,10 +28,11 @@ try {
 
     constexpr bool kVersion2 = false;
     constexpr bool kUseReturning = false;
+    // The tables are made inside the transaction: outside it, each statement would wait for the disk.
     return pdb::PropertyDatabase::Create(path_.CStr(), kVersion2, kUseReturning) &&
-           database_.Open(path_.CStr(), /*create=*/true, kVersion2, kUseReturning) &&
+           database_.Open(path_.CStr(), /*create=*/true, kVersion2, kUseReturning) && database_.Begin() &&
            database_.CreatePropertyTable(kTableName) &&
-           table_.Open(&database_, kTableName, /*addBuiltins=*/true) && database_.Begin();
+           table_.Open(&database_, kTableName, /*addBuiltins=*/true);
 } catch (std::exception const&) {
     return false;
 }
