@@ -65,6 +65,25 @@ TEST_F(Meshes, CornersShareAVertexWhenTheirTextureCoordinatesAgree)
     EXPECT_TRUE(Near(Geometry("solid").uvws.at(0).at(4), {4, 5, 6}));
 }
 
+TEST_F(Meshes, ThatHaveOneIndexForEachCornerKeepTheirVertices)
+{
+    source::MeshData square = Square();
+    square.normals = {{0, 0, 2}, {0, 3, 4}, {3, 0, 4}, {0, 0, 1}};
+    square.textureSets = {{{{0, 0}, {0.5, 0}, {0.5, 0.5}, {0, 0.5}}}};
+    square.normalIndices = square.textureIndices = square.positionIndices;
+    square.faces = {{"second", {{1}}}};
+    design.AddMesh("sound", square);
+    square.positionIndices[1] = square.normalIndices[1] = square.textureIndices[1] = 4;
+    design.AddMesh("broken", square);
+    ConvertBodies({"sound", "broken"});
+
+    EXPECT_THAT(Geometry("sound").indices, ElementsAre(0, 1, 2, 0, 2, 3));
+    EXPECT_TRUE(Near(Geometry("sound").normals, {kUp, {0, 0.6, 0.8}, {0.6, 0, 0.8}, kUp}));
+    EXPECT_TRUE(Near(Geometry("sound").uvs.at(0), {{0, 0}, {0.5, 0}, {0.5, 0.5}, {0, 0.5}}));
+    EXPECT_EQ(Geometry("sound").topology["faces"][0]["vertices"], json({0, 2, 3}));
+    EXPECT_TRUE(Near(Body("broken").Triangles(), {Body("sound").Triangles()[1]}));
+}
+
 TEST_F(Meshes, GetTheNormalsOfTheirTrianglesWhereTheyHaveNone)
 {
     design.AddMesh("anticlockwise", Square());

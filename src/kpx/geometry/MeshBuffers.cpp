@@ -16,6 +16,23 @@ bool IsDrawable(MeshArrays const& mesh, Polygon const& polygon)
     return polygon.VertexCount() >= 3 && std::ranges::all_of(polygon.positionIndices, inRange);
 }
 
+/// Whether the mesh is made of sound triangles that have one index for all they know of a corner already, as
+/// smooth surfaces and scans usually do.
+bool IsUnified(MeshArrays const& mesh)
+{
+    PolygonArrays const& polygons = mesh.polygons;
+    IndexSpan const corners = polygons.positionIndices;
+    std::size_t const count = mesh.positions.size();
+    auto const followsPositions = [&](IndexSpan indices, std::size_t limit) {
+        return limit >= count && std::ranges::equal(indices, corners);
+    };
+    return polygons.cornerStarts.empty() && followsPositions(polygons.normalIndices, mesh.normals.size()) &&
+           (polygons.textureIndices.empty() ||
+            (polygons.textureStride == 1 &&
+             followsPositions(polygons.textureIndices, mesh.textureIndexLimit))) &&
+           !corners.empty() && std::ranges::max(corners) < count;
+}
+
 /// Zero for a triangle without an area.
 Normal ComputeFaceNormal(MeshArrays const& mesh, Polygon const& polygon, Corners const& corners)
 {
@@ -55,15 +72,38 @@ void KPXMeshBuffers::BuildMeshBuffers(MeshArrays const& mesh, PolygonList const*
     else
         unifier_.Start(mesh, UsedPositions(mesh, *polygons));
 
-    std::size_t const count = polygons ? polygons->size() : mesh.polygons.Count();
     triangles_.clear();
-    triangles_.reserve(count);
     faceTriangles_.clear();
-    for (std::size_t i = 0; i < count; ++i)
-        AddPolygon(mesh, polygons ? (*polygons)[i] : i);
+    computedNormals_.clear();
+    if (!polygons && IsUnified(mesh))
+        TakeUnifiedMesh(mesh);
+    else
+        UnifyPolygons(mesh, polygons);
 
     if (!std::ranges::is_sorted(faceTriangles_))
         std::ranges::sort(faceTriangles_);
+}
+
+void KPXMeshBuffers::TakeUnifiedMesh(MeshArrays const& mesh)
+{
+    bool const textured = !mesh.polygons.textureIndices.empty();
+    for (std::uint32_t position = 0; position < mesh.positions.size(); ++position)
+        unifier_.UnifyVertex({&mesh.normals[position], position, textured ? position + 1 : 0});
+
+    IndexSpan const corners = mesh.polygons.positionIndices;
+    triangles_.resize(mesh.polygons.Count());
+    for (std::size_t i = 0; i < triangles_.size(); ++i) {
+        triangles_[i] = {corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]};
+        AddToFace(mesh, i, i);
+    }
+}
+
+void KPXMeshBuffers::UnifyPolygons(MeshArrays const& mesh, PolygonList const* polygons)
+{
+    std::size_t const count = polygons ? polygons->size() : mesh.polygons.Count();
+    triangles_.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        AddPolygon(mesh, polygons ? (*polygons)[i] : i);
 }
 
 IndexSpan KPXMeshBuffers::UsedPositions(MeshArrays const& mesh, PolygonList const& polygons)
@@ -88,28 +128,39 @@ void KPXMeshBuffers::AddPolygon(MeshArrays const& mesh, std::size_t index)
     if (!drawable)
         return;
 
-    std::uint32_t const face = mesh.FaceOf(index);
     for (std::size_t lastCorner = 2; lastCorner < polygon.VertexCount(); ++lastCorner) {
-        if (face != MeshArrays::kNoFace)
-            faceTriangles_.push_back({face, static_cast<std::uint32_t>(triangles_.size())});
-        triangles_.push_back(UnifyTriangle(mesh, polygon, lastCorner));
+        AddToFace(mesh, index, triangles_.size());
+        AddTriangle(mesh, polygon, lastCorner);
     }
 }
 
-MeshTriangle KPXMeshBuffers::UnifyTriangle(MeshArrays const& mesh, Polygon const& polygon,
-                                           std::size_t lastCorner)
+inline void KPXMeshBuffers::AddToFace(MeshArrays const& mesh, std::size_t polygon, std::size_t triangle)
+{
+    if (std::uint32_t const face = mesh.FaceOf(polygon); face != MeshArrays::kNoFace)
+        faceTriangles_.push_back({face, static_cast<std::uint32_t>(triangle)});
+}
+
+inline void KPXMeshBuffers::AddTriangle(MeshArrays const& mesh, Polygon const& polygon,
+                                        std::size_t lastCorner)
 {
     Corners const corners{0, lastCorner - 1, lastCorner};
-    std::optional<Normal> faceNormal;
-    MeshTriangle triangle;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        Normal const* const given = NormalAt(mesh, polygon, corners[i]);
+    Normal const* faceNormal = nullptr;
+    auto const vertexAt = [&](std::size_t corner) {
+        Normal const* const given = NormalAt(mesh, polygon, corner);
         if (!given && !faceNormal)
-            faceNormal = ComputeFaceNormal(mesh, polygon, corners);
-        triangle[i] = unifier_.UnifyVertex({given ? *given : *faceNormal, polygon.positionIndices[corners[i]],
-                                            TextureAt(mesh, polygon, corners[i])});
-    }
-    return triangle;
+            faceNormal = KeepNormal(ComputeFaceNormal(mesh, polygon, corners));
+        return unifier_.UnifyVertex(
+            {given ? given : faceNormal, polygon.positionIndices[corner], TextureAt(mesh, polygon, corner)});
+    };
+    triangles_.emplace_back() = {vertexAt(corners[0]), vertexAt(corners[1]), vertexAt(corners[2])};
+}
+
+/// The triangles of a flat face follow one another, and share their entry.
+Normal const* KPXMeshBuffers::KeepNormal(Normal const& normal)
+{
+    if (computedNormals_.empty() || computedNormals_.back() != normal)
+        computedNormals_.push_back(normal);
+    return &computedNormals_.back();
 }
 
 } // namespace QMX

@@ -4,6 +4,7 @@
 #include "kpx/geometry/VertexUnifier.h"
 
 #include <array>
+#include <deque>
 
 namespace QMX {
 
@@ -35,11 +36,16 @@ public:
     std::span<FaceTriangle const> FaceTriangles() const { return faceTriangles_; }
 
 private:
+    void TakeUnifiedMesh(MeshArrays const& mesh);
+    void UnifyPolygons(MeshArrays const& mesh, PolygonList const* polygons);
     IndexSpan UsedPositions(MeshArrays const& mesh, PolygonList const& polygons);
     void AddPolygon(MeshArrays const& mesh, std::size_t index);
-    MeshTriangle UnifyTriangle(MeshArrays const& mesh, Polygon const& polygon, std::size_t lastCorner);
+    void AddToFace(MeshArrays const& mesh, std::size_t polygon, std::size_t triangle);
+    void AddTriangle(MeshArrays const& mesh, Polygon const& polygon, std::size_t lastCorner);
+    Normal const* KeepNormal(Normal const& normal);
 
     VertexUnifier unifier_;
+    std::deque<Normal> computedNormals_;
     std::vector<MeshTriangle> triangles_;
     std::vector<FaceTriangle> faceTriangles_;
     std::vector<std::uint32_t> usedPositions_;

@@ -13,6 +13,11 @@ using zantrell::nimbrel::package::GeometryWriterStream;
 
 namespace {
 
+void WriteNormal(Normal const& normal, GeometryWriterStream& stream)
+{
+    stream.writeVertexNormal(DoubleToFloat(normal.x), DoubleToFloat(normal.y), DoubleToFloat(normal.z));
+}
+
 void WriteUVs(MeshArrays const& mesh, std::uint32_t texture, std::span<double const> uvScales,
               GeometryWriterStream& stream)
 {
@@ -50,8 +55,7 @@ BoundingBox<float> EncodeMeshPart(std::string_view name, MeshArrays const& mesh,
         Position const& position = mesh.positions[vertex.position];
         stream.writeVertexPosition(position.x, position.y, position.z);
         if (hasNormals)
-            stream.writeVertexNormal(DoubleToFloat(vertex.normal.x), DoubleToFloat(vertex.normal.y),
-                                     DoubleToFloat(vertex.normal.z));
+            WriteNormal(vertex.normal ? *vertex.normal : Normal(), stream);
         if (hasUVs)
             WriteUVs(mesh, vertex.texture, uvScales, stream);
         if (hasUVWs)

@@ -6,10 +6,8 @@ namespace QMX {
 
 namespace {
 
-// In place of a next use: no corner has taken this vertex yet, or it ends its chain.
-constexpr std::uint32_t kUnused = std::numeric_limits<std::uint32_t>::max();
-constexpr std::uint32_t kLastUse = kUnused - 1;
-
+/// In place of a next use.
+constexpr std::uint32_t kLastUse = std::numeric_limits<std::uint32_t>::max();
 constexpr int kLongestChain = 16;
 
 } // namespace
@@ -18,32 +16,26 @@ void VertexUnifier::Start(MeshArrays const& mesh, IndexSpan positions)
 {
     Reset(mesh);
     for (std::uint32_t const position : positions)
-        firstUse_[position] = AddVertex({.position = position}, kUnused);
+        firstUse_[position] = AddVertex({.position = position});
 }
 
 void VertexUnifier::StartWithAllPositions(MeshArrays const& mesh)
 {
     Reset(mesh);
-    vertices_.reserve(mesh.positions.size());
-    nextUse_.reserve(mesh.positions.size());
+    vertices_.resize(mesh.positions.size());
+    nextUse_.resize(mesh.positions.size(), kLastUse);
     for (std::uint32_t position = 0; position < mesh.positions.size(); ++position)
-        firstUse_[position] = AddVertex({.position = position}, kUnused);
+        firstUse_[position] = vertices_[position].position = position;
 }
 
-std::uint32_t VertexUnifier::UnifyVertex(MeshVertex const& corner)
+std::uint32_t VertexUnifier::UnifyAmongUses(MeshVertex corner)
 {
     std::uint32_t vertex = firstUse_[corner.position];
-    if (nextUse_[vertex] == kUnused) {
-        vertices_[vertex] = corner;
-        nextUse_[vertex] = kLastUse;
-        return vertex;
-    }
-
     for (int length = 1; !Fits(vertices_[vertex], corner); ++length) {
         if (length == kLongestChain)
             return UnifyCrowded(corner);
         if (nextUse_[vertex] == kLastUse) {
-            std::uint32_t const added = AddVertex(corner, kLastUse);
+            std::uint32_t const added = AddVertex(corner);
             nextUse_[vertex] = added;
             return added;
         }
@@ -63,10 +55,10 @@ void VertexUnifier::Reset(MeshArrays const& mesh)
     firstUse_.resize(mesh.positions.size());
 }
 
-std::uint32_t VertexUnifier::AddVertex(MeshVertex const& vertex, std::uint32_t nextUse)
+std::uint32_t VertexUnifier::AddVertex(MeshVertex const& vertex)
 {
     vertices_.push_back(vertex);
-    nextUse_.push_back(nextUse);
+    nextUse_.push_back(kLastUse);
     return static_cast<std::uint32_t>(vertices_.size() - 1);
 }
 
@@ -79,17 +71,17 @@ std::uint32_t VertexUnifier::Reuse(std::uint32_t vertex, MeshVertex const& corne
 
 std::uint32_t VertexUnifier::UnifyCrowded(MeshVertex const& corner)
 {
-    VertexKey const key{corner.position, corner.normal.x, corner.normal.y, corner.normal.z,
+    VertexKey const key{corner.position, corner.normal->x, corner.normal->y, corner.normal->z,
                         KeyOf(corner.texture)};
     auto const [entry, isNew] = crowded_.try_emplace(key);
     if (isNew)
-        entry->second = AddVertex(corner, kLastUse);
+        entry->second = AddVertex(corner);
     return Reuse(entry->second, corner);
 }
 
 bool VertexUnifier::Fits(MeshVertex const& vertex, MeshVertex const& corner) const
 {
-    return vertex.normal == corner.normal &&
+    return *vertex.normal == *corner.normal &&
            (vertex.texture == corner.texture || KeyOf(vertex.texture) == KeyOf(corner.texture));
 }
 

@@ -9,8 +9,9 @@ namespace QMX {
 
 /// A corner of a polygon, and the vertex that it becomes.
 struct MeshVertex {
-    /// Always finite.
-    Normal normal;
+    /// Finite, and borrowed for as long as the part is built and written. Null while no corner uses the
+    /// vertex.
+    Normal const* normal = nullptr;
     /// An index into the mesh's positions.
     std::uint32_t position = 0;
     /// The mesh's texture index plus 1; 0 for none.
@@ -27,7 +28,19 @@ public:
 
     /// The corner's position must be one of those. Corners share a vertex when their normals are equal, and
     /// so are their coordinates in the first texture set or, with 3D coordinates, their texture indices.
-    std::uint32_t UnifyVertex(MeshVertex const& corner);
+    std::uint32_t UnifyVertex(MeshVertex corner)
+    {
+        // Inline for the corners of a smooth mesh, which nearly all take their position's first vertex.
+        std::uint32_t const first = firstUse_[corner.position];
+        MeshVertex& vertex = vertices_[first];
+        if (!vertex.normal) {
+            vertex.normal = corner.normal;
+            vertex.texture = corner.texture;
+        } else if (vertex.normal != corner.normal || vertex.texture != corner.texture) {
+            return UnifyAmongUses(corner);
+        }
+        return first;
+    }
 
     std::span<MeshVertex const> Vertices() const { return vertices_; }
 
@@ -37,8 +50,9 @@ private:
     using VertexKey = std::tuple<std::uint32_t, double, double, double, TextureKey>;
 
     void Reset(MeshArrays const& mesh);
-    std::uint32_t AddVertex(MeshVertex const& vertex, std::uint32_t nextUse);
+    std::uint32_t AddVertex(MeshVertex const& vertex);
     std::uint32_t Reuse(std::uint32_t vertex, MeshVertex const& corner);
+    std::uint32_t UnifyAmongUses(MeshVertex corner);
     std::uint32_t UnifyCrowded(MeshVertex const& corner);
     bool Fits(MeshVertex const& vertex, MeshVertex const& corner) const;
     TextureKey KeyOf(std::uint32_t texture) const;
