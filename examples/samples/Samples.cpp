@@ -7,6 +7,7 @@ namespace samples {
 std::vector<Sample> const& All()
 {
     static std::vector<Sample> const samples{
+        {"assembly", "conveyor.stp", source::Format::Other, DescribeAssembly},
         {"building", "house.ifc", source::Format::Ifc, DescribeBuilding},
         {"drawing", "bungalow.dgn", source::Format::Other, DescribeDrawing},
     };

@@ -18,6 +18,9 @@ struct Sample {
     void (*describe)(source::Design& design, QMX::KPXConsumerOptions& options);
 };
 
+/// A roller conveyor.
+void DescribeAssembly(source::Design& design, QMX::KPXConsumerOptions& options);
+
 std::vector<Sample> const& All();
 
 /// Null for an unknown name.
