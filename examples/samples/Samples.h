@@ -18,13 +18,13 @@ struct Sample {
     void (*describe)(source::Design& design, QMX::KPXConsumerOptions& options);
 };
 
-/// A roller conveyor.
-void DescribeAssembly(source::Design& design, QMX::KPXConsumerOptions& options);
-
 std::vector<Sample> const& All();
 
 /// Null for an unknown name.
 Sample const* Find(std::string_view name);
+
+/// A roller conveyor with markup, saved views and an animation.
+void DescribeAssembly(source::Design& design, QMX::KPXConsumerOptions& options);
 
 /// An IFC model of a house with two storeys, its ducts, its grid and its drive.
 void DescribeBuilding(source::Design& design, QMX::KPXConsumerOptions& options);
