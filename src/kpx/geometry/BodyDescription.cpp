@@ -2,6 +2,7 @@
 
 #include "conversion/ConsumerContext.h"
 #include "host/Appearance.h"
+#include "kpx/properties/DefaultNames.h"
 #include "toolkit/DomainData.h"
 #include "toolkit/ObjectIds.h"
 #include "toolkit/Transforms.h"
@@ -15,7 +16,7 @@ KPXBodyRecord DescribeBody(IGeometry const& body, GeometryKind kind, std::string
     return {
         .transform = ExporterUtil::ToAffineTransform(body.Transform()),
         .encodedId = ExporterUtil::EncodeObjectId(geometryName, context.options->ParseKorvelObjectIDs()),
-        .displayName = name.IsEmpty() ? UTF16String(GeometryKindName(kind)) + u"_name_undefined" : name,
+        .displayName = name.IsEmpty() ? ToUTF16(UndefinedName(ToUTF8(GeometryKindName(kind)))) : name,
         .materialDisplayName =
             MaterialDisplayNameOf(body, context.objectRegistry, context.renderStyleMaterials),
         .aecType = ExporterUtil::SourceTypeOf(&body),
