@@ -34,6 +34,13 @@ TEST_F(EntityRows, OnlyFilesAndComponentsLoseTheFolderAndExtensionOfTheirName)
     EXPECT_THAT(Db().Rows(Entity("part_name_undefined"), "Component Name"), IsEmpty());
 }
 
+TEST_F(EntityRows, ANodeWithTheIdOfItsParentIsNotLinkedToItself)
+{
+    design.AddRootFile("same", {design.AddBox("same")});
+    Convert();
+    EXPECT_THAT(Db().Parents(ReadScene().Root().dbId), IsEmpty());
+}
+
 TEST_F(EntityRows, FilePropertiesKeepTheirTypesAndLeaveOutWhatIsEmptyOrInvalid)
 {
     design.AddRootFile("file", {design.AddBox("box")})
