@@ -2,9 +2,21 @@
 
 #include <cJSON.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace rhz {
+namespace {
+
+/// cJSON rounds a number to 15 digits, which would take the very largest beyond the range of a double.
+double printable(double number)
+{
+    constexpr double kLargest = 1.79769313486231e308;
+    return std::isfinite(number) ? std::clamp(number, -kLargest, kLargest) : number;
+}
+
+} // namespace
 
 void json_builder::add_text(char const* key, std::string const& text) const
 {
@@ -19,12 +31,14 @@ void json_builder::add_text_unless_empty(char const* key, std::string const& tex
 
 void json_builder::add_number(char const* key, double number) const
 {
-    add(key, cJSON_CreateNumber(number));
+    add(key, cJSON_CreateNumber(printable(number)));
 }
 
 void json_builder::add_numbers(char const* key, std::span<double const> numbers) const
 {
-    add(key, cJSON_CreateDoubleArray(numbers.data(), static_cast<int>(numbers.size())));
+    std::vector<double> values(numbers.size());
+    std::ranges::transform(numbers, values.begin(), printable);
+    add(key, cJSON_CreateDoubleArray(values.data(), static_cast<int>(values.size())));
 }
 
 void json_builder::add_flag(char const* key, bool is_set) const

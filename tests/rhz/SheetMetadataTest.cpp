@@ -97,6 +97,19 @@ TEST(SheetMetadata, FreshSheetHasNoOptionalSection)
               Json::parse("[1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1]"));
 }
 
+TEST(SheetMetadata, LargestNumbersStayWithinTheRangeOfADouble)
+{
+    double const largest = std::numeric_limits<double>::max();
+    double const transform[16] = {largest};
+    sheet_metadata sheet;
+    sheet.set_paper_offset(0, -largest);
+    sheet.set_source_to_logical_xform(transform, "m");
+
+    Json const page = Written(sheet)["page_dimensions"];
+    EXPECT_LT(page["paper_offset_y"], -1.797e308);
+    EXPECT_GT(page["source_to_logical_xform"][0], 1.797e308);
+}
+
 TEST(SheetMetadata, EnumeratesInOrderWithViewsInPageUnits)
 {
     sheet_metadata const sheet = FullSheet();
