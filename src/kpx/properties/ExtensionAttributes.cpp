@@ -57,7 +57,7 @@ void ExtensionAttributes::ProcessExtensionData(IObject const& object)
 
     PendingKey const own{object.Id(), object.Id()};
     if (auto const data = ReadExtensionData<AttributeValueExtensionData>(object))
-        RegisterAttributeValues(own, *data);
+        RegisterAttributeValues(own, *data, OnUnreadable::Skip);
     if (auto const data = ReadExtensionData<ExtendedAssociativeObjectsExtensionData>(object))
         RegisterAssociativeObjects(object.Id(), *data);
     if (auto const data = ReadExtensionData<ExtendedAssociativeReferencesExtensionData>(object))
@@ -77,7 +77,8 @@ void ExtensionAttributes::ProcessAttributeDefinitions(IObject const& file)
 }
 
 template <class Source>
-void ExtensionAttributes::RegisterAttributeValues(PendingKey key, Source const& source)
+void ExtensionAttributes::RegisterAttributeValues(PendingKey key, Source const& source,
+                                                  OnUnreadable onUnreadable)
 {
     if (source.AttributeValueCount() == 0)
         return;
@@ -86,6 +87,8 @@ void ExtensionAttributes::RegisterAttributeValues(PendingKey key, Source const& 
     for (std::size_t i = 0; i < source.AttributeValueCount(); ++i) {
         if (AttributeValue const* const value = source.AttributeValueAt(i))
             WriteAttributeValue(*value, list);
+        else if (onUnreadable == OnUnreadable::Stop)
+            break;
     }
     resolver_.RegisterPendingAttributeValues(key, std::move(list));
 }
@@ -114,7 +117,7 @@ bool ExtensionAttributes::ProcessExtendedAssociativeObject(ExtendedAssociativeOb
 
     list.emplace_back(object);
     RegisterReferences(resolver_, {ownerId, object.Id()}, object);
-    RegisterAttributeValues({ownerId, object.Id()}, object);
+    RegisterAttributeValues({ownerId, object.Id()}, object, OnUnreadable::Stop);
     return true;
 }
 

@@ -30,8 +30,11 @@ public:
     void ProcessAttributeDefinitions(IObject const& file);
 
 private:
+    /// What becomes of a list at an entry that cannot be read.
+    enum class OnUnreadable { Skip, Stop };
+
     template <class Source>
-    void RegisterAttributeValues(PendingKey key, Source const& source);
+    void RegisterAttributeValues(PendingKey key, Source const& source, OnUnreadable onUnreadable);
     void WriteAttributeValue(KPXConsumerExtensionData::AttributeValue const& value,
                              std::vector<AttributeValueRecord>& list);
     void
