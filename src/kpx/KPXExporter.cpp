@@ -51,6 +51,8 @@ void KPXExporter::ProcessDocumentRoot(IFile const& file)
 bool KPXExporter::ProcessPartRoot(IModel const& root)
 {
     AddModelToBubbleFile(root);
+    if (context_.componentReferencedByMultiRoots)
+        scene_->visibility.RecordAllWithin(root, context_.objectRegistry);
     scene_->units.ChooseDocumentUnit(root);
     SceneUnits::RootScale const scale(scene_->units, root);
     if (scene_->roots.WalkModel(root))

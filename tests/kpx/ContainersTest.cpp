@@ -89,4 +89,27 @@ TEST_F(Containers, ASecondRootGetsTheBodiesThatTheFirstHasUsed)
     EXPECT_EQ(Package(2).Outline(), "Model(Sketch(a), Weld, Scan)");
 }
 
+TEST_F(Containers, WhatTwoRootsShareIsHiddenInBoth)
+{
+    design.AddSet("set", {Line("a")}).Named("Set").Hidden();
+    design.AddSketch("sketch", {Line("b")}).Named("Sketch").Hidden();
+    design.AddExtensionGeometry("weld", {Line("c")}).Hidden();
+    design.AddInstance("cell", design.AddPart("mixed", {"set", "sketch", "weld", Line("d")})).Named("Cell");
+    design.AddPart("plain", {Line("e")});
+    design.AddInstance("off", "plain").Named("Off").Hidden();
+    design.AddInstance("covered", "plain").Named("Covered");
+    design.AddInstance("shown", "plain").Named("Shown");
+    design.AddAssembly("shared", {"cell", "off", "covered", "shown"})
+        .WithVisibilityOverride({"covered"}, false)
+        .WithVisibilityOverride({"shown"}, false);
+    design.AddInstance("use", "shared").Named("Use");
+    // The outer assembly has the last word.
+    for (char const* const id : {"first", "second"})
+        design.AddAssembly(id, {"use"}).Named("Model").WithVisibilityOverride({"shown"}, true).AsDgnModel();
+    Convert();
+
+    for (int const number : {1, 2})
+        EXPECT_EQ(Package(number).Outline(), "Model(Use(Cell(Set, Sketch, d), Off, Covered, Shown(e)))");
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/NetAttributes.h"
+#include "toolkit/ObjectRegistry.h"
 
 namespace QMX {
 
@@ -22,6 +23,10 @@ public:
     void RecordAssembly(IAssembly const& assembly);
     void RecordPart(IPart const& part);
 
+    /// For a root that shares objects with an earlier one, since the host hands those over only once.
+    /// Bodies are left out: they are recorded when the walk has them written.
+    void RecordAllWithin(IObject const& root, ObjectRegistry const& registry);
+
     /// Whether the body gets a fragment at this occurrence. The path need not name the body.
     bool IsVisible(UTF8String const& bodyId, IdSet const& occurrencePath) const;
 
@@ -30,6 +35,8 @@ public:
     bool IsHiddenOffPath(IPlacedObject const& container, IdSet const& occurrencePath) const;
 
 private:
+    void Record(IObject const& object);
+
     bool recording_;
     HierarchyAndVisibilityInfos hierarchyAndVisibility_;
 };
