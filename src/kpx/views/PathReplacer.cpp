@@ -19,10 +19,10 @@ bool IsFlatArray(std::string_view path)
 
 } // namespace
 
-void PathReplacer::Replace(UTF8String const& path, UTF8String replacement)
+void PathReplacer::Replace(UTF8String const& path, UTF8String const& replacement)
 {
     if (IsFlatArray(path)) {
-        pending_.try_emplace(path, std::move(replacement));
+        pending_.try_emplace(path, replacement);
         return;
     }
     ReplacePending();

@@ -10,7 +10,7 @@ class PathReplacer {
 public:
     explicit PathReplacer(UTF8String text) : text_(std::move(text)) {}
 
-    void Replace(UTF8String const& path, UTF8String replacement);
+    void Replace(UTF8String const& path, UTF8String const& replacement);
     UTF8String Finish() &&;
 
 private:
