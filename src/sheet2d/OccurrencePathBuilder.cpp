@@ -78,7 +78,13 @@ void OccurrencePathBuilder::Visit(IPart const& part)
 void OccurrencePathBuilder::Visit(IInstance const& instance)
 {
     Placed const placed(*this, instance, UnitConversion::TranslationOnly);
-    VisitChildren(instance, {instance.ChildId()});
+    IObject const* const child = ExporterUtil::FindObject(registry_, instance.ChildId());
+
+    // An instance and its component are one level of nesting, as in a scene.
+    if (As<IInstance>(child))
+        VisitChildren(instance, {instance.ChildId()});
+    else if (child != nullptr)
+        child->AcceptVisitor(*this);
 }
 
 void OccurrencePathBuilder::Visit(IGeometricSet const& set)

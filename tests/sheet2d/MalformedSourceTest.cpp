@@ -100,6 +100,20 @@ TEST(MalformedSource, NestingIsCutBeyond256Levels)
     EXPECT_EQ(ConvertCorrupt(design).Owners().back(), "point256");
 }
 
+TEST(MalformedSource, AnInstanceAndItsAssemblyAreOneLevel)
+{
+    source::Design design;
+    auto const name = [](char const* kind, int level) { return kind + std::to_string(level); };
+    for (int level = 300; level > 1; --level) {
+        design.AddAssembly(name("assembly", level),
+                           {design.AddPoint(name("point", level), {}), name("instance", level + 1)});
+        design.AddInstance(name("instance", level), name("assembly", level));
+    }
+    AddPlainSheet(design, {"instance2"});
+
+    EXPECT_THAT(ConvertCorrupt(design).Owners().back(), testing::EndsWith("instance256,point256"));
+}
+
 TEST(MalformedSource, PropertiesNestedBeyond256LevelsFailTheConversion)
 {
     source::Design design;
