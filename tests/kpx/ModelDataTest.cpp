@@ -256,4 +256,15 @@ TEST_F(ModelData, SurvivesLoopsAndTextThatIsNotUtf8)
     EXPECT_EQ(Column(data["grids"], "label"), json({"A\uFFFD"}));
 }
 
+TEST_F(ModelData, AnAxisThatLiesTooDeepToBeFoundFailsTheConversion)
+{
+    // Few enough levels for the scene, which does not count the instances.
+    QMX::UTF8String inner = AddLine("line");
+    for (int level = 0; level < 200; ++level) {
+        std::string const id = std::to_string(level);
+        inner = design.AddInstance(id, design.AddAssembly(id + "/assembly", {inner}));
+    }
+    EXPECT_EQ(ConvertProject({AddGrid("grid", {inner}, {{"A", "line"}})}, "failed")["grids"], nullptr);
+}
+
 } // namespace

@@ -102,7 +102,7 @@ bool AECModelDataCollector::WriteModelDataFile(EventManager const* eventManager,
         ModelDataSource const source{registry_, *properties, parameterUtility, eventManager};
         if (HasLevels())
             data.levels = CollectLevels(source);
-        data.grids = CollectGridAxes(grids_.All(), source);
+        data.grids = CollectGridAxes(grids_.All(), source, failures_);
     }
     if (ExporterUtil::WriteTextFile(path, ToJsonText(data)))
         return true;

@@ -45,11 +45,12 @@ void AddOccurrences(AxisRecord const& record, ICurve const& curve, GridRecord co
 
 } // namespace
 
-GridAxesByTag CollectGridAxes(std::vector<GridRecord> const& grids, ModelDataSource const& source)
+GridAxesByTag CollectGridAxes(std::vector<GridRecord> const& grids, ModelDataSource const& source,
+                              FailureReporter& failures)
 {
     GridAxesByTag axes;
     for (GridRecord const& grid : grids) {
-        OccurrenceExpander const contents(grid.grid->ChildId(), source.registry);
+        OccurrenceExpander const contents(grid.grid->ChildId(), source.registry, failures);
         for (AxisRecord const& record : ReadModelDataProperties(*grid.grid, source).axes) {
             if (contents.OccurrencesOf(record.curveId).empty())
                 AssertionHook();

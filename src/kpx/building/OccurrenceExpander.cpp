@@ -21,8 +21,9 @@ std::span<UTF8String const> ChildIdsOf(IObject const* object)
 
 } // namespace
 
-OccurrenceExpander::OccurrenceExpander(UTF8String const& rootId, ObjectRegistry const& registry)
-    : registry_(registry)
+OccurrenceExpander::OccurrenceExpander(UTF8String const& rootId, ObjectRegistry const& registry,
+                                       FailureReporter& failures)
+    : registry_(registry), nesting_(failures)
 {
     if (!ExporterUtil::FindObject(registry, rootId))
         return;
@@ -57,7 +58,7 @@ void OccurrenceExpander::Expand(UTF8String const& id)
     // One visit extends all the paths that have got this far, so a later one may find nothing to do.
     std::vector<Occurrence> const occurrences = OccurrencesOf(id);
     endingAt_.erase(id);
-    Nesting::Level const level(nesting_, container);
+    NestingGuard::Level const level(nesting_, *container);
     if (!level || occurrences.empty())
         return;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "conversion/NestingGuard.h"
 #include "toolkit/IdMap.h"
-#include "toolkit/Nesting.h"
 #include "toolkit/ObjectRegistry.h"
 
 #include <span>
@@ -10,13 +10,13 @@
 namespace QMX {
 
 /// Finds every path from an object down to a body, through assemblies, parts, sets and instances.
-/// An object is not entered from within itself.
+/// An object that contains itself, or lies too deep, is reported and not entered.
 class OccurrenceExpander {
 public:
     /// Stands for one path.
     using Occurrence = std::size_t;
 
-    OccurrenceExpander(UTF8String const& rootId, ObjectRegistry const& registry);
+    OccurrenceExpander(UTF8String const& rootId, ObjectRegistry const& registry, FailureReporter& failures);
 
     /// Of an object that has no children, in the order in which their paths branched off.
     std::vector<Occurrence> OccurrencesOf(std::string_view id) const;
@@ -36,7 +36,7 @@ private:
     void Branch(Occurrence occurrence, IObject const& container, std::span<UTF8String const> childIds);
 
     ObjectRegistry const& registry_;
-    Nesting nesting_;
+    NestingGuard nesting_;
     std::vector<Step> steps_;
     /// For each occurrence, the container of the object at its end.
     std::vector<std::size_t> lastSteps_;
