@@ -2,8 +2,7 @@
 // just to pack and write the same arrays.
 // meshes-memory: the conversion's peak resident MiB above what the source holds.
 
-#include "support/Conversion.h"
-#include "support/Measure.h"
+#include "support/ConversionCost.h"
 
 #include <tiny_gltf.h>
 
@@ -107,16 +106,6 @@ void WriteWithTinyGltf(Meshes const& meshes, std::string const& path)
         throw std::runtime_error("cannot write " + path);
 }
 
-bench::Cost MeasureConversion(source::Design& design, source::Driver const& driver)
-{
-    support::Conversion conversion;
-    bench::Cost const cost = bench::Measure([&] { conversion.Run(design, driver); });
-    support::Manifest const manifest = conversion.ReadManifest();
-    if (manifest.status != "success" || !manifest.AllMessages().empty())
-        throw std::runtime_error("the conversion failed");
-    return cost;
-}
-
 double FloorSeconds(Meshes const& meshes)
 {
     support::TempFolder const folder;
@@ -129,11 +118,11 @@ int main()
 {
     source::Design design;
     Meshes const meshes = DescribeLandscape(design);
-    source::Driver const driver(design);
 
     double peakKiB = 0;
     bench::Report("meshes", bench::Median(kSamples, [&] {
-                      bench::Cost const cost = MeasureConversion(design, driver);
+                      support::Conversion conversion;
+                      bench::Cost const cost = bench::MeasureConversion(conversion, design);
                       peakKiB = std::max(peakKiB, cost.peakKiB);
                       return cost.seconds / FloorSeconds(meshes);
                   }));

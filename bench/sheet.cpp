@@ -2,11 +2,9 @@
 // sheet-growth: the larger one's time over the smaller one's. At most 13.
 // sheet-memory: the larger one's peak resident KiB for each curve, above what the source holds. At most 2.
 
-#include "support/Conversion.h"
-#include "support/Measure.h"
+#include "support/ConversionCost.h"
 
 #include <random>
-#include <stdexcept>
 
 namespace {
 
@@ -58,12 +56,8 @@ bench::Cost Convert(int curves)
     return bench::InOwnProcess([curves] {
         source::Design design;
         DescribeSheet(design, curves);
-        source::Driver const driver(design);
         support::Conversion conversion;
-        bench::Cost const cost = bench::Measure([&] { conversion.Run(design, driver); });
-        if (conversion.ReadManifest().status != "success")
-            throw std::runtime_error("the conversion failed");
-        return cost;
+        return bench::MeasureConversion(conversion, design);
     });
 }
 
