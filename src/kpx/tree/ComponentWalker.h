@@ -44,6 +44,7 @@ private:
     struct AssemblyVisit;
 
     void ProcessAssemblyChildren(AssemblyVisit& visit);
+    void ProcessAlignmentRepresentations(AssemblyVisit& visit);
     void ProcessAssemblyChild(UTF8String const& childId, AssemblyVisit& visit);
     void PlaceWrittenBody(UTF8String const& bodyId, AssemblyVisit const& visit);
     void PlaceInstance(IInstance const& instance, AssemblyVisit& visit);

@@ -15,6 +15,7 @@
 #include "host/AECSourceTypeUtils.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace QMX {
 
@@ -25,6 +26,7 @@ struct ComponentWalker::AssemblyVisit {
 
     /// Only within a spatial element.
     std::optional<KPXAECCollectionMap> collections;
+    std::unordered_set<UTF8String> processed;
     IdSet sharedStyles;
 };
 
@@ -47,28 +49,28 @@ void ComponentWalker::ProcessAssembly(IAssembly const& assembly, WalkPosition co
     }
 
     ProcessAssemblyChildren(visit);
+    ProcessAlignmentRepresentations(visit);
     Finish(assembly, visit.sharedStyles, at);
 }
 
 void ComponentWalker::ProcessAssemblyChildren(AssemblyVisit& visit)
 {
-    std::vector<UTF8String> const representationIds =
-        building_.AlignmentRepresentationsOf(visit.assembly, visit.at.occurrencePath);
-
-    std::unordered_set<std::string_view> processed;
-    auto const processOnce = [&](UTF8String const& childId) {
-        if (processed.insert(childId).second)
-            ProcessAssemblyChild(childId, visit);
-    };
-
     for (IInstance const* const storey : building_.StoreysOf(visit.enclosure))
-        processOnce(storey->Id());
-    std::ranges::for_each(visit.assembly.ChildIds(), processOnce);
-    std::ranges::for_each(representationIds, processOnce);
+        ProcessAssemblyChild(storey->Id(), visit);
+    for (UTF8String const& childId : visit.assembly.ChildIds())
+        ProcessAssemblyChild(childId, visit);
+}
+
+void ComponentWalker::ProcessAlignmentRepresentations(AssemblyVisit& visit)
+{
+    for (UTF8String const& id : building_.AlignmentRepresentationsOf(visit.assembly, visit.at.occurrencePath))
+        ProcessAssemblyChild(id, visit);
 }
 
 void ComponentWalker::ProcessAssemblyChild(UTF8String const& childId, AssemblyVisit& visit)
 {
+    if (!visit.processed.insert(childId).second)
+        return;
     building_.CollectSharedStyles(childId, visit.at, visit.sharedStyles);
 
     IObject const* const child = ExporterUtil::FindObject(registry_, childId);
