@@ -1,9 +1,9 @@
 // Converts generated IFC buildings of 10,000 and of 100,000 elements, each in a process of its own.
 //
 // building-growth: the larger time over the smaller. At most 13.
-// building-memory: the larger one's peak resident KiB for each element, above what the source holds. At
-// most 5. building: the larger time over the time that bare SQLite statements take to insert the rows of its
-// property database and read them once. At most 2.5.
+// building-memory: the larger one's peak resident KiB for each element, beyond the source. At most 5.
+// building: the larger time over the time that bare SQLite statements take to insert the rows of its property
+// database and read them once. At most 2.5.
 
 #include "host/Values.h"
 #include "support/ConversionCost.h"
