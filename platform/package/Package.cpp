@@ -4,6 +4,7 @@
 #include "package/io/JsonFile.h"
 #include "package/store/Contents.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace zantrell::nimbrel::package {
@@ -14,7 +15,10 @@ namespace {
 
 std::string DocumentNameFor(fs::path const& path)
 {
-    return core::string::WellFormed(path.has_filename() ? path.filename().string() : "scene") + ".gltf";
+    std::string name = core::string::WellFormed(path.has_filename() ? path.filename().string() : "scene");
+    // The system would end the name there, and what is left could be that of another file of the package.
+    std::ranges::replace(name, '\0', '_');
+    return name + ".gltf";
 }
 
 bool IsWhole(AssetEntry const& asset, fs::path const& path)

@@ -54,7 +54,7 @@ void CheckImage(fs::path const& file)
 /// Of a kind that lists no further files. The lengths of pack files are checked with their document.
 void CheckFile(fs::path const& file)
 {
-    Require(fs::is_regular_file(file), file, "is missing");
+    Require(file.native().find('\0') == std::string::npos && fs::is_regular_file(file), file, "is missing");
     fs::path const extension = file.extension();
     if (file.parent_path().filename() == "textures")
         CheckImage(file);

@@ -45,7 +45,9 @@ std::string WritePackage(support::TempFolder const& folder, std::vector<int> con
 TEST(Package, AnEmptyOneIsADocumentNamedAfterItsPath)
 {
     for (auto const& [fileName, document] :
-         {std::pair{"a #1 50% ä😀.ifc", "a #1 50% ä😀.ifc.gltf"}, {"", "scene.gltf"}}) {
+         {std::pair<std::string, std::string>{"a #1 50% ä😀.ifc", "a #1 50% ä😀.ifc.gltf"},
+          {"", "scene.gltf"},
+          {std::string("a\0b", 3), "a_b.gltf"}}) {
         TestPackage p(fileName);
         EXPECT_THAT(FilesIn(p.folder.Path()), IsEmpty());
         ASSERT_TRUE(p.package.close());
