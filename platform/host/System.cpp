@@ -40,11 +40,6 @@ bool IOUtil::IsPathExisted(std::string_view path)
     return fs::is_directory(NativePath(path), ignored);
 }
 
-bool IOUtil::IsPathExisted(std::u16string_view path)
-{
-    return IsPathExisted(ToUTF8(path));
-}
-
 bool IOUtil::RemoveFile(std::string_view path)
 {
     std::error_code ignored;

@@ -16,7 +16,6 @@ bool IsFileExisted(std::u16string_view path);
 
 /// Whether the path names a folder.
 bool IsPathExisted(std::string_view path);
-bool IsPathExisted(std::u16string_view path);
 
 /// Answers whether a file was removed. A folder is left alone.
 bool RemoveFile(std::string_view path);

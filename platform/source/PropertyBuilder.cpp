@@ -34,13 +34,6 @@ UTF8String PropertyBuilder::SetOf(std::string_view name, std::vector<Entry> cons
     return Set(name, memberIds, details);
 }
 
-UTF8String PropertyBuilder::Complex(std::string_view name, std::string_view usageName, IdSet const& memberIds,
-                                    Details const& details)
-{
-    return Add(QMX::PropertyComplex(NewId(), ToUTF16(name), MakeValueIds(memberIds), ToUTF16(usageName)),
-               details);
-}
-
 UTF8String PropertyBuilder::Table(std::string_view name, std::vector<std::string_view> const& columns,
                                   std::vector<std::vector<AnyValue>> const& rows, Details const& details)
 {

@@ -49,8 +49,6 @@ public:
     /// A set along with its single properties: `SetOf("Size", {{"Width", 2.5}, {"Fixed", true}})`.
     QMX::UTF8String SetOf(std::string_view name, std::vector<Entry> const& entries,
                           Details const& details = {});
-    QMX::UTF8String Complex(std::string_view name, std::string_view usageName, QMX::IdSet const& memberIds,
-                            Details const& details = {});
     QMX::UTF8String Table(std::string_view name, std::vector<std::string_view> const& columns,
                           std::vector<std::vector<AnyValue>> const& rows, Details const& details = {});
 

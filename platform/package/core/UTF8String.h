@@ -18,7 +18,6 @@ public:
     explicit UTF8String(std::u16string_view text);
 
     std::string const& str() const { return text_; }
-    char const* c_str() const { return text_.c_str(); }
     bool empty() const { return text_.empty(); }
 
     friend bool operator==(UTF8String const&, UTF8String const&) = default;

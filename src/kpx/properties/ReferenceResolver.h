@@ -32,11 +32,9 @@ public:
     void SetRootScope(ScopeNode const& node);
     void EnterScope(ScopeNode const& node);
     void LeaveScope() noexcept;
-    /// Leaves the current scope as it is.
+    /// Leaves the current scope as it is. A scope lives as long as the resolver.
     Scope& AddChildScope(Scope& parent, ScopeNode const& child);
 
-    /// Null before the first root. A scope lives as long as the resolver.
-    Scope* CurrentScope() const { return current_; }
     /// The second id of the current scope: the instance whose component is being walked, or empty.
     std::string_view CurrentInstanceId() const { return current_ ? current_->secondId : std::string_view(); }
 
