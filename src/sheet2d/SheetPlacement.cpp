@@ -9,7 +9,7 @@ namespace QMX::SheetPlacement {
 Matrix3d ComputeTransform(IPlacedObject const& object, UnitConversion conversion, UnitTypeEnum sheetUnit,
                           Matrix3d const& parent)
 {
-    Matrix3d own = object.Transform() != nullptr ? *object.Transform() : Matrix3d();
+    Matrix3d own = ExporterUtil::OrIdentity(object.Transform());
     UnitTypeEnum const unit = Ask(object, &IUnit::LengthUnit).value_or(sheetUnit);
     if (unit != sheetUnit)
         own = conversion == UnitConversion::Whole ? TransformUtil::UnitScaleTransform(own, unit, sheetUnit)

@@ -11,12 +11,6 @@ using NumericConverter::DoubleToFloat;
 
 constexpr int kTranslationColumn = 3;
 
-Matrix3d const& OrIdentity(Matrix3d const* matrix)
-{
-    static Matrix3d const identity;
-    return matrix ? *matrix : identity;
-}
-
 class CurveBounds final : public CurveDataVisitor {
 public:
     using CurveDataVisitor::Visit;
@@ -65,6 +59,12 @@ private:
 };
 
 } // namespace
+
+Matrix3d const& OrIdentity(Matrix3d const* matrix)
+{
+    static Matrix3d const identity;
+    return matrix ? *matrix : identity;
+}
 
 math::IAffineTransform::Owner ToAffineTransform(Matrix3d const* matrix)
 {

@@ -10,6 +10,8 @@
 
 namespace QMX::ExporterUtil {
 
+Matrix3d const& OrIdentity(Matrix3d const* matrix);
+
 /// Never null. The linear part is narrowed to floats, and element (3, 3) is not used.
 zantrell::nimbrel::package::IAffineTransform::Owner ToAffineTransform(Matrix3d const* matrix);
 

@@ -4,6 +4,7 @@
 #include "host/Structure.h"
 #include "kpx/building/AECGridAxisCollector.h"
 #include "kpx/building/OccurrenceExpander.h"
+#include "toolkit/Transforms.h"
 
 #include <algorithm>
 
@@ -29,9 +30,7 @@ void AddOccurrences(AxisRecord const& record, ICurve const& curve, GridRecord co
 {
     // The exact shapes know arcs, which the curve itself has only as polylines.
     auto const topology = ReadExtensionData<TopologyGeometry>(curve);
-    Matrix3d const own = topology            ? topology->Transform()
-                         : curve.Transform() ? *curve.Transform()
-                                             : Matrix3d();
+    Matrix3d const own = topology ? topology->Transform() : ExporterUtil::OrIdentity(curve.Transform());
     for (OccurrenceExpander::Occurrence const occurrence : contents.OccurrencesOf(record.curveId)) {
         AECGridAxisCollector collector(
             TransformUtil::ConcatenateTransforms(contents.PathTransform(occurrence, own), grid.transform),

@@ -3,13 +3,14 @@
 #include "host/Assertion.h"
 #include "host/Structure.h"
 #include "kpx/building/Placement.h"
+#include "toolkit/Transforms.h"
 
 namespace QMX {
 
 void GridRecords::Add(IInstance const& grid)
 {
     recordsByTopId_[grid.Id()].push_back(records_.size());
-    records_.push_back({&grid, grid.Transform() ? *grid.Transform() : Matrix3d()});
+    records_.push_back({&grid, ExporterUtil::OrIdentity(grid.Transform())});
 }
 
 void GridRecords::Climb(UTF8String const& childId, UTF8String const& parentId,
