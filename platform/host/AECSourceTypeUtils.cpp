@@ -9,14 +9,9 @@
 namespace QMX::AECSourceTypeUtils::IFC {
 namespace {
 
-constexpr std::string_view kPrefix = "ifc";
+using StringUtil::EqualsIgnoringCase;
 
-template <class Char>
-bool EqualsIgnoringCase(std::basic_string_view<Char> text, std::string_view word)
-{
-    auto const lower = [](int unit) { return unit >= 'A' && unit <= 'Z' ? unit - 'A' + 'a' : unit; };
-    return std::ranges::equal(text, word, {}, lower, lower);
-}
+constexpr std::string_view kPrefix = "ifc";
 
 using FamilyIndex = std::unordered_map<UTF8String, Family, HashUtil::AStringHash, std::equal_to<>>;
 

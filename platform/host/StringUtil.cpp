@@ -16,8 +16,7 @@ BasicString<Char> LowerAscii(std::basic_string_view<Char> text)
 {
     std::basic_string<Char> lower(text);
     for (Char& unit : lower)
-        if (unit >= 'A' && unit <= 'Z')
-            unit = static_cast<Char>(unit - 'A' + 'a');
+        unit = ToLowerAscii(unit);
     return lower;
 }
 

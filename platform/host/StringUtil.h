@@ -4,6 +4,7 @@
 #include "host/Answers.h"
 #include "host/Strings.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace QMX::StringUtil {
@@ -16,6 +17,20 @@ UTF8String FromBase64(std::string_view text);
 /// Changes the ASCII letters only, so every position stays where it was.
 UTF8String ToLower(std::string_view text);
 UTF16String ToLower(std::u16string_view text);
+
+template <class Char>
+constexpr Char ToLowerAscii(Char unit)
+{
+    return unit >= 'A' && unit <= 'Z' ? static_cast<Char>(unit - 'A' + 'a') : unit;
+}
+
+/// Compares in place, ignoring the case of the ASCII letters only.
+template <class Char>
+constexpr bool EqualsIgnoringCase(std::basic_string_view<Char> text, std::string_view word)
+{
+    return std::equal(text.begin(), text.end(), word.begin(), word.end(),
+                      [](Char a, char b) { return ToLowerAscii(a) == ToLowerAscii(b); });
+}
 
 /// Removes the spaces at both ends.
 UTF16String Trim(std::u16string_view text);

@@ -1,10 +1,15 @@
 #include "toolkit/PropertyNames.h"
 
+#include "host/StringUtil.h"
+
 #include <algorithm>
 #include <array>
 
 namespace QMX::PropertyNames {
 namespace {
+
+using StringUtil::EqualsIgnoringCase;
+using StringUtil::ToLowerAscii;
 
 constexpr auto npos = std::string_view::npos;
 
@@ -24,21 +29,11 @@ constexpr std::array<std::string_view, 13> kBaseClasses{"ifcroot",
 
 // These run for every property of a building, so they compare in place rather than lower-case a copy.
 
-constexpr char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-constexpr auto kSameLetter = [](char a, char b) { return Lower(a) == Lower(b); };
-
-bool Equals(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), kSameLetter);
-}
+constexpr auto kSameLetter = [](char a, char b) { return ToLowerAscii(a) == ToLowerAscii(b); };
 
 bool EndsWith(std::string_view text, std::string_view end)
 {
-    return text.size() >= end.size() && Equals(text.substr(text.size() - end.size()), end);
+    return text.size() >= end.size() && EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
 }
 
 std::size_t Find(std::string_view text, std::string_view part)
@@ -50,7 +45,7 @@ std::size_t Find(std::string_view text, std::string_view part)
 bool IsBaseClass(std::string_view name)
 {
     return std::any_of(kBaseClasses.begin(), kBaseClasses.end(),
-                       [name](std::string_view base) { return Equals(name, base); });
+                       [name](std::string_view base) { return EqualsIgnoringCase(name, base); });
 }
 
 } // namespace
@@ -83,13 +78,13 @@ bool IsAttributesCategory(std::string_view category)
 
 bool IsCompoundAngleSet(std::string_view setName)
 {
-    return Equals(setName, "reflatitude") || Equals(setName, "reflongitude");
+    return EqualsIgnoringCase(setName, "reflatitude") || EqualsIgnoringCase(setName, "reflongitude");
 }
 
 bool IsTypeObjectClass(std::string_view className)
 {
-    return EndsWith(className, "type") || Equals(className, "ifcdoorstyle") ||
-           Equals(className, "ifcwindowstyle");
+    return EndsWith(className, "type") || EqualsIgnoringCase(className, "ifcdoorstyle") ||
+           EqualsIgnoringCase(className, "ifcwindowstyle");
 }
 
 UTF8String AttributesCategoryOf(std::string_view sourceType, std::string_view setName, std::size_t marker)
