@@ -8,18 +8,12 @@
 #include "toolkit/DgnExtensionDataUtil.h"
 #include "toolkit/DomainData.h"
 #include "toolkit/ExternalIds.h"
+#include "toolkit/Structure.h"
 
 namespace QMX {
 namespace {
 
 using DgnExtensionDataUtil::IsTreatedAs3D;
-
-bool IsAlignmentConfiguration(IConfig const& config)
-{
-    std::optional<ConfigTypeEnum> const type = Ask(config, &IConfig::Type);
-    return (type == ConfigTypeEnum::Axis && config.Name() == u"Axis|Curve3D") ||
-           (type == ConfigTypeEnum::FootPrint && config.Name() == u"FootPrint|Curve2D");
-}
 
 } // namespace
 
@@ -95,7 +89,7 @@ bool KPXConsumerImpl::Handle(IMaterial& material)
 
 bool KPXConsumerImpl::Handle(IConfig& config)
 {
-    if (IsAlignmentConfiguration(config))
+    if (ExporterUtil::IsAlignmentConfiguration(config))
         Register(config);
     return false;
 }

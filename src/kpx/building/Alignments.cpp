@@ -3,6 +3,7 @@
 #include "host/AECSourceTypeUtils.h"
 #include "host/Structure.h"
 #include "toolkit/DomainData.h"
+#include "toolkit/Structure.h"
 #include "toolkit/Transforms.h"
 
 namespace QMX {
@@ -17,13 +18,6 @@ void Combine(OptionalBox& held, OptionalBox const& more)
         held = more;
     else if (more)
         held->merge(*more);
-}
-
-bool IsAlignmentRepresentation(IAssemblyConfig const& configuration)
-{
-    auto const type = Ask(configuration, &IConfig::Type);
-    return (type == ConfigTypeEnum::Axis && configuration.Name() == u"Axis|Curve3D") ||
-           (type == ConfigTypeEnum::FootPrint && configuration.Name() == u"FootPrint|Curve2D");
 }
 
 OptionalBox BoxOfCurves(IObject const* object, ObjectRegistry const& registry)
@@ -52,7 +46,7 @@ std::vector<UTF8String> AlignmentRepresentationIds(IAssembly const& alignment, O
     std::vector<UTF8String> ids;
     for (UTF8String const& id : alignment.ConfigurationIds()) {
         IAssemblyConfig const* const configuration = FindObject<IAssemblyConfig>(registry, id);
-        if (configuration && IsAlignmentRepresentation(*configuration))
+        if (configuration && ExporterUtil::IsAlignmentConfiguration(*configuration))
             ids.insert(ids.end(), configuration->ChildIds().begin(), configuration->ChildIds().end());
     }
     return ids;

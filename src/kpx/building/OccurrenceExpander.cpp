@@ -2,21 +2,17 @@
 
 #include "host/Structure.h"
 #include "kpx/building/Placement.h"
+#include "toolkit/Structure.h"
 
 #include <algorithm>
 
 namespace QMX {
 namespace {
 
-std::span<UTF8String const> ChildIdsOf(IObject const* object)
+/// A file is not entered.
+std::span<UTF8String const> IdsToExpand(IObject const* object)
 {
-    if (auto const* const instance = As<IInstance>(object))
-        return {&instance->ChildId(), 1};
-    if (auto const* const set = As<IGeometricSet>(object))
-        return set->ChildIds();
-    if (auto const* const model = As<IModel>(object); model && !As<IFile>(object))
-        return model->ChildIds();
-    return {};
+    return As<IFile>(object) ? std::span<UTF8String const>() : ExporterUtil::ChildIdsOf(object);
 }
 
 } // namespace
@@ -51,7 +47,7 @@ Matrix3d OccurrenceExpander::PathTransform(Occurrence occurrence, Matrix3d const
 void OccurrenceExpander::Expand(UTF8String const& id)
 {
     IObject const* const container = ExporterUtil::FindObject(registry_, id);
-    std::span<UTF8String const> const childIds = ChildIdsOf(container);
+    std::span<UTF8String const> const childIds = IdsToExpand(container);
     if (childIds.empty())
         return;
 

@@ -2,6 +2,7 @@
 
 #include "host/Geometry.h"
 #include "host/Structure.h"
+#include "toolkit/Structure.h"
 
 #include <span>
 #include <unordered_set>
@@ -9,17 +10,6 @@
 
 namespace QMX {
 namespace {
-
-std::span<UTF8String const> ChildIdsOf(IObject const& object)
-{
-    if (auto const* const instance = As<IInstance>(&object))
-        return {&instance->ChildId(), 1};
-    if (auto const* const model = As<IModel>(&object))
-        return model->ChildIds();
-    if (auto const* const set = As<IGeometricSet>(&object))
-        return set->ChildIds();
-    return {};
-}
 
 /// Each object once, in the host's order. It does not recurse, since nesting has no limit here.
 std::vector<IObject const*> ChildrenBeforeParents(IObject const& root, ObjectRegistry const& registry)
@@ -32,7 +22,7 @@ std::vector<IObject const*> ChildrenBeforeParents(IObject const& root, ObjectReg
     std::unordered_set<IObject const*> seen{&root};
     for (std::vector<Visit> open{{&root}}; !open.empty();) {
         Visit& visit = open.back();
-        std::span<UTF8String const> const childIds = ChildIdsOf(*visit.object);
+        std::span<UTF8String const> const childIds = ExporterUtil::ChildIdsOf(visit.object);
         if (visit.nextChild == childIds.size()) {
             order.push_back(visit.object);
             open.pop_back();
