@@ -1,11 +1,7 @@
 #pragma once
 
 #include "kpx/properties/PendingLists.h"
-#include "sdb/Value.h"
-
-namespace pdb {
-class PropertyTable;
-}
+#include "pdb/PropertyTable.h"
 
 namespace QMX {
 
