@@ -132,6 +132,12 @@ bench::Cost Convert(int elements, support::Conversion& conversion)
     });
 }
 
+/// Apart too, since the conversions that follow would inherit a heap that it had cut up.
+double FloorSeconds(std::filesystem::path const& database)
+{
+    return bench::InOwnProcess([&] { return bench::Cost{bench::SqliteFloorSeconds(database), 0}; }).seconds;
+}
+
 struct Sample {
     double growth;
     double kibPerElement;
@@ -144,7 +150,7 @@ Sample TakeSample()
     support::Conversion large;
     bench::Cost const smallCost = Convert(kSmall, small);
     bench::Cost const largeCost = Convert(kLarge, large);
-    double const floor = bench::SqliteFloorSeconds(large.PackageFolder() / "properties.db");
+    double const floor = FloorSeconds(large.PackageFolder() / "properties.db");
     return {largeCost.seconds / smallCost.seconds, largeCost.peakKiB / kLarge, largeCost.seconds / floor};
 }
 
