@@ -24,12 +24,12 @@ constexpr Char ToLowerAscii(Char unit)
     return unit >= 'A' && unit <= 'Z' ? static_cast<Char>(unit - 'A' + 'a') : unit;
 }
 
-/// Compares in place, ignoring the case of the ASCII letters only.
+/// Compares in place, ignoring the case of the ASCII letters only. Beside UTF-16 the word must be ASCII.
 template <class Char>
 constexpr bool EqualsIgnoringCase(std::basic_string_view<Char> text, std::string_view word)
 {
     return std::equal(text.begin(), text.end(), word.begin(), word.end(),
-                      [](Char a, char b) { return ToLowerAscii(a) == ToLowerAscii(b); });
+                      [](Char a, char b) { return ToLowerAscii(a) == ToLowerAscii(static_cast<Char>(b)); });
 }
 
 /// Removes the spaces at both ends.
