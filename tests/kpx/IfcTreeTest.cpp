@@ -68,6 +68,17 @@ TEST_F(IfcTree, ElementsOfASpatialObjectAreCollectedByType)
         EXPECT_THAT(FlagsOf(EntityOf(id)), ElementsAre(4)) << id;
 }
 
+TEST_F(IfcTree, ACollectionWithinASharedEntityDoesNotDescribeIt)
+{
+    AddProject({Add("IfcBuildingStorey", "storey", {Add("IfcWall", "wall", {design.AddBox("box")})})
+                    .WithExtension(support::kSharedEntityMark)});
+    Convert();
+
+    EXPECT_EQ(OutlineOfProject(), "IfcBuildingStorey::storey(=(=(=)))");
+    EXPECT_THAT(RowsOf("storey", "__name__"), ElementsAre("__name__/name=IfcBuildingStorey::storey"));
+    EXPECT_THAT(FlagsOf(EntityOf("storey")), ElementsAre(3));
+}
+
 class IfcVisibility : public IfcTree, public testing::WithParamInterface<AECElementVisibilityState> {
 protected:
     void ExpectBodyFollowsTheSetting(std::string const& bodyId) const
