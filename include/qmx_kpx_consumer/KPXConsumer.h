@@ -23,7 +23,7 @@ public:
     /// Everything is written into `subFolder` of `outputFolder`, which must exist; `subFolder` may be empty.
     /// `sourcePath` only lends its name to the output. Null options throw `GeneralException`.
     KPXConsumer(UTF16String const& outputFolder, UTF16String const& subFolder, UTF16String const& sourcePath,
-                KPXConsumerOptions const* options);
+                KPXConsumerOptions* options);
     /// Finishes a package that is still open, and then writes the manifest.
     ~KPXConsumer() override;
     KPXConsumer(KPXConsumer const&) = delete;

@@ -6,7 +6,7 @@
 namespace QMX {
 
 KPXConsumer::KPXConsumer(UTF16String const& outputFolder, UTF16String const& subFolder,
-                         UTF16String const& sourcePath, KPXConsumerOptions const* options)
+                         UTF16String const& sourcePath, KPXConsumerOptions* options)
     : impl_(std::make_unique<KPXConsumerImpl>(outputFolder, subFolder, sourcePath, options))
 {}
 
