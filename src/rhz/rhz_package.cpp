@@ -108,10 +108,14 @@ u32 rhz_package::add_font_resource(char const* name, char const* face, char cons
         report_unwritten_font(folder_ + stem);
         return 0;
     }
+    // A font that is not whole is of no use to a viewer, so the formats written before stay unlisted.
+    std::size_t const listed = assets_.size();
     if (!write_font_file(stem + ".ttf", kDefaultMime, ttf, ttf_size) ||
         !write_font_file(stem + ".eot", "application/vnd.ms-fontobject", eot, eot_size) ||
-        !write_font_file(stem + ".woff", kDefaultMime, woff, woff_size))
+        !write_font_file(stem + ".woff", kDefaultMime, woff, woff_size)) {
+        assets_.resize(listed);
         return 0;
+    }
 
     metadata_.add_embedded_font(++font_count_, name, name, face, logfont);
     return font_count_;

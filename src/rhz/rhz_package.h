@@ -28,7 +28,8 @@ public:
         /// The drawing stream exists by now. The answer is not used.
         virtual bool on_open(rhz_package& package);
         /// Comes after the metadata is written and before the drawing stream ends, so assets can still be
-        /// added. An answer of false makes `close` answer false. The manifest follows whatever `wrote` says.
+        /// added. An answer of false makes `close` answer false. The manifest is written whatever `wrote`
+        /// says.
         virtual bool on_close(rhz_package& package, bool& wrote);
     };
 
@@ -62,7 +63,8 @@ public:
     void add_asset(char const* uri, char const* type, char const* mime, u32 usize);
 
     /// Writes and lists a file for each format that has bytes, and enters the font in the metadata.
-    /// Answers its id, or 0 when a file cannot be written or the name would lead out of the folder.
+    /// Answers its id, or 0 when a file cannot be written or the name would lead out of the folder; such a
+    /// font is neither listed nor entered, and the files of its formats that were written stay.
     u32 add_font_resource(char const* name, char const* face, char const* logfont, void const* ttf,
                           std::size_t ttf_size, void const* eot, std::size_t eot_size, void const* woff,
                           std::size_t woff_size);

@@ -207,12 +207,13 @@ TEST_F(Package, FontOrImageThatCannotBeWrittenInTheFolderIsNotListed)
 {
     fs::create_directory(folder / "1");
     MakeFull(folder / "1/Full.ttf");
+    MakeFull(folder / "1/Half.eot");
     MakeFull(folder / "1/1.png");
     ASSERT_TRUE(package.open_for_write((folder / "1").c_str()));
 
     std::string const messages = MessagesOf([&] {
-        for (char const* name : {"Full", "../Outside"})
-            EXPECT_EQ(package.add_font_resource(name, "", "", "t", 1, nullptr, 0, nullptr, 0), 0U);
+        for (char const* name : {"Full", "Half", "../Outside"})
+            EXPECT_EQ(package.add_font_resource(name, "", "", "t", 1, "e", 1, nullptr, 0), 0U);
         EXPECT_EQ(package.add_image_resource("x", 1, true), 0U);
     });
     EXPECT_THAT(messages, HasSubstr("ERROR: Failed to write font resource " + folder / "1/Full.ttf\n"));
@@ -220,7 +221,8 @@ TEST_F(Package, FontOrImageThatCannotBeWrittenInTheFolderIsNotListed)
     EXPECT_THAT(ResourcesOf(package), ElementsAre(kStreamResource, kMetadataResource));
     EXPECT_FALSE(ReadJson("1/metadata.json.gz").contains("embedded_fonts"));
     EXPECT_EQ(FilesIn(folder.Path()), Names{"1"});
-    EXPECT_EQ(FilesIn(folder / "1").size(), 3U);
+    EXPECT_EQ(FilesIn(folder / "1"),
+              (Names{"Half.ttf", "manifest.json.gz", "metadata.json.gz", "primaryGraphics.rhz"}));
 }
 
 TEST_F(Package, ReadingSaysWhatIsWrong)
