@@ -41,9 +41,10 @@ public:
         if (!Succeeded(line.PointCount(count)))
             return;
         for (std::size_t index = 0; index < count; ++index) {
+            // A point that cannot be read is left out, not taken to be the origin.
             Position point;
-            line.PointAt(index, point);
-            Add(point);
+            if (Succeeded(line.PointAt(index, point)))
+                Add(point);
         }
     }
 

@@ -27,8 +27,8 @@ bool IsReflection(Matrix3d const* matrix);
 /// Whether any registered object on the path mirrors. Two mirrors do not cancel.
 bool PathHasReflection(IdSet const& path, ObjectRegistry const& registry);
 
-/// Around the curve's straight pieces, polylines and the start of its rays, with its transform applied.
-/// None for a curve that has none of these.
+/// Around the curve's straight pieces, the first 1000 units of its rays and the points of its polylines that
+/// can be read, with its transform applied. None for a curve that has none of these.
 std::optional<zantrell::nimbrel::package::BoundingBox<float>> CurveBoundingBox(ICurve const* curve);
 
 } // namespace QMX::ExporterUtil

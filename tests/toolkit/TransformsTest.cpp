@@ -55,6 +55,28 @@ TEST(Transforms, TwoMirrorsOnAPathDoNotCancel)
     EXPECT_TRUE(PathHasReflection({"x", "y"}, registry));
 }
 
+/// Counts one point more than it can give.
+class ShortPolyline final : public IPolyLineData {
+public:
+    explicit ShortPolyline(Position const& point) : point_(point) {}
+
+    StatusEnum PointCount(std::size_t& count) const override
+    {
+        count = 2;
+        return StatusEnum::Ok;
+    }
+    StatusEnum PointAt(std::size_t index, Position& point) const override
+    {
+        if (index != 0)
+            return StatusEnum::Failed;
+        point = point_;
+        return StatusEnum::Ok;
+    }
+
+private:
+    Position point_;
+};
+
 TEST(Transforms, ACurvesBoxHoldsThePiecesThatCanBeRead)
 {
     source::Curve curve("c");
@@ -62,6 +84,7 @@ TEST(Transforms, ACurvesBoxHoldsThePiecesThatCanBeRead)
     EXPECT_FALSE(CurveBoundingBox(&curve.Arc().BrokenLine().Piece(nullptr).Polyline({})));
 
     curve.Ray({1, 1, 1}, {1, 0, 0}).Line({1, 2, 1}, {1, 5, 1}).Polyline({{1, 1, 2}, {1, 1, 7}});
+    curve.Piece(std::make_unique<ShortPolyline>(Position{1, 3, 3}));
     auto const box = CurveBoundingBox(&curve.Moved({0, 0, 10}));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getMin(), (Point3<float>{1, 1, 11}));
