@@ -126,22 +126,36 @@ TEST(Page, FollowsTheDefinitionOrElseTheExtent)
     }
 }
 
-TEST(Page, AConstantTargetUnitOutranksTheSheetsOwn)
+TEST(Page, TheTargetUnitOutranksTheSheetsOwnWhenConstantAndElseStandsIn)
 {
-    source::Design design;
-    design.AddCurve("line").Line({0, 0, 0}, {2, 1, 0}).InUnit(UnitTypeEnum::Foot);
-    design.AddAssembly("sheet", {"line"}).InUnit(UnitTypeEnum::Foot).AsDgnSheet();
-    QMX::EditableUnitScaleSettings settings;
-    settings.SetWantUnitScale(true);
-    settings.SetUnitScaleType(QMX::UnitScaleTypeEnum::Constant);
-    settings.SetConstantTargetUnit(UnitTypeEnum::Inch);
-    support::Conversion conversion;
-    conversion.options.SetUnitScaleSettings(&settings);
-    conversion.Run(design);
+    using enum QMX::UnitScaleTypeEnum;
+    struct Case {
+        QMX::UnitScaleTypeEnum type;
+        std::optional<UnitTypeEnum> sheetUnit;
+        char const* modelUnits;
+        /// Of a line two feet long: inches are a page unit, feet are not.
+        double pageWidth;
+    };
+    for (Case const& c : {Case{Constant, UnitTypeEnum::Foot, "inches", 24},
+                          {None, UnitTypeEnum::Foot, "feet", 2 * 304.8},
+                          {None, std::nullopt, "inches", 24}}) {
+        source::Design design;
+        design.AddCurve("line").Line({0, 0, 0}, {2, 1, 0}).InUnit(UnitTypeEnum::Foot);
+        source::Assembly& sheet = design.AddAssembly("sheet", {"line"}).AsDgnSheet();
+        if (c.sheetUnit)
+            sheet.InUnit(*c.sheetUnit);
+        QMX::EditableUnitScaleSettings settings;
+        settings.SetWantUnitScale(true);
+        settings.SetUnitScaleType(c.type);
+        settings.SetConstantTargetUnit(UnitTypeEnum::Inch);
+        support::Conversion conversion;
+        conversion.options.SetUnitScaleSettings(&settings);
+        conversion.Run(design);
 
-    Sheet const sheet(conversion.PackageFolder());
-    EXPECT_EQ(sheet.page["model_units"], "inches");
-    EXPECT_DOUBLE_EQ(sheet.page["page_width"], 24);
+        Sheet const converted(conversion.PackageFolder());
+        EXPECT_EQ(converted.page["model_units"], c.modelUnits) << static_cast<int>(c.type);
+        EXPECT_DOUBLE_EQ(converted.page["page_width"], c.pageWidth) << static_cast<int>(c.type);
+    }
 }
 
 TEST(Page, TheDefinitionBecomesSheetPropertiesWithADecimalPoint)
