@@ -33,9 +33,12 @@ void WriteUVs(MeshArrays const& mesh, std::uint32_t texture, std::span<double co
     }
 }
 
+/// A corner without a 3D texture coordinate of its own, such as one whose index only the texture sets know,
+/// gets the origin.
 void WriteUVW(MeshArrays const& mesh, std::uint32_t texture, GeometryWriterStream& stream)
 {
-    Position const uvw = texture == 0 ? Position() : mesh.uvws.VertexTextureAt(texture - 1);
+    bool const given = texture != 0 && texture <= mesh.uvws.VertexTextureCount();
+    Position const uvw = given ? mesh.uvws.VertexTextureAt(texture - 1) : Position();
     stream.writeVertexUVW(DoubleToFloat(uvw.x), DoubleToFloat(uvw.y), DoubleToFloat(uvw.z), 0);
 }
 
