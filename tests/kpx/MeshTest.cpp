@@ -54,7 +54,9 @@ TEST_F(Meshes, CornersShareAVertexWhenTheirTextureCoordinatesAgree)
     design.AddMesh("equal", SquareWithSeam({{{{0.5, 0.25}, {0.5, 0.25}}}}));
     design.AddMesh("other", SquareWithSeam({{{{0.5, 0.25}, {0.5, 0.75}}}}));
     design.AddMesh("not a number", SquareWithSeam({{{{kNaN, 0}, {kNaN, 0}}}}));
-    design.AddMesh("solid", SquareWithSeam({})).With(TextureVertex3DSet{{{1, 2, 3}, {4, 5, 6}}});
+    // Their own 3D coordinates tell corners apart where the texture set does not.
+    design.AddMesh("solid", SquareWithSeam({{{{0.5, 0.25}, {0.5, 0.25}}}}))
+        .With(TextureVertex3DSet{{{1, 2, 3}, {4, 5, 6}}});
     ConvertBodies({"equal", "other", "not a number", "solid"});
 
     EXPECT_THAT(Geometry("equal").indices, ElementsAre(0, 1, 2, 0, 2, 3));
@@ -63,6 +65,7 @@ TEST_F(Meshes, CornersShareAVertexWhenTheirTextureCoordinatesAgree)
     EXPECT_TRUE(Near(Geometry("other").uvs.at(0).at(4), {0.5, 0.75}));
     EXPECT_TRUE(Near(Geometry("solid").uvws.at(0).at(0), {1, 2, 3}));
     EXPECT_TRUE(Near(Geometry("solid").uvws.at(0).at(4), {4, 5, 6}));
+    EXPECT_TRUE(Near(Geometry("solid").uvs.at(0).at(4), {0.5, 0.25}));
 }
 
 TEST_F(Meshes, ThatHaveOneIndexForEachCornerKeepTheirVertices)
