@@ -26,7 +26,9 @@ bool HasNoRows(UTF16String const& name)
 void WriteOtherRelation(RelationRecord const& record, LinkRows& links, PortRows& ports)
 {
     UTF8String const category = links.UniqueRelationName(record);
-    if (Relationship::IsNests(record.name) || Relationship::IsConnectsPortToElement(record.name)) {
+    bool const ofPorts =
+        Relationship::IsNests(record.name) || Relationship::IsConnectsPortToElement(record.name);
+    if (ofPorts && !record.relatedObjectIds.empty()) {
         ports.WriteElementPorts(record, category);
         return;
     }

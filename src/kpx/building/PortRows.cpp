@@ -40,6 +40,8 @@ UTF8String CategoryOfSet(UTF8String const& category, PropertySet const& set)
 
 void PortRows::WritePortConnection(RelationRecord const& record)
 {
+    if (record.relatedObjectIds.empty())
+        return;
     IObject const* const from = ends_.ObjectOf(record.relatingObjectId);
     IObject const* const to = ends_.ObjectOf(record.relatedObjectIds.front());
     if (!from || !to)

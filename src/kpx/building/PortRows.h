@@ -18,8 +18,8 @@ public:
     {}
 
     void WritePortConnection(RelationRecord const& record);
-    /// For a relation that nests, or connects a port to an element. What is nested without being a port is
-    /// listed under the category.
+    /// For a relation that nests, or connects a port to an element, and has related objects. What is nested
+    /// without being a port is listed under the category.
     void WriteElementPorts(RelationRecord const& record, UTF8String const& category);
 
     /// Copies the properties for all the records above.
