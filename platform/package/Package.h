@@ -21,7 +21,7 @@ class ReadFileMap;
 /// The streams live as long as the package, and may be used also when it could not be opened.
 class Package {
 public:
-    enum class CompressionLevel { None = 0, Default = 6 };
+    enum class CompressionLevel { Default = 6 };
 
     /// The files go into the folder of `fileName`, which must exist. Packages are never read, so there is no
     /// map of files to read from.
