@@ -1,6 +1,7 @@
 #include "TestPackage.h"
 
 #include "package/io/JsonWriter.h"
+#include "package/io/OutputFile.h"
 
 namespace zantrell::nimbrel::package {
 namespace {
@@ -45,6 +46,27 @@ TEST(JsonWriter, AnyTextAndNumberGiveWellFormedJson)
     writer.BeginObject().Member("a\"\\", std::string("\n\0ä\xC3(\xFF", 7));
     writer.Member("n", std::array<double, 4>{0.1, -1e300, kNaN, kInfinity}).EndObject();
     EXPECT_EQ(writer.Text(), R"({"a\"\\":"\u000a\u0000ä�(�","n":[0.1,-1e+300,null,null]})");
+}
+
+TEST(JsonWriter, ALongTextGoesToItsFileWhileItIsWritten)
+{
+    constexpr int kItems = 200'000;
+    support::TempFolder const folder;
+    OutputFile file(folder / "long.json");
+    JsonWriter writer(file);
+    writer.BeginArray();
+    std::size_t mostHeld = 0;
+    for (int i = 0; i < kItems; ++i) {
+        writer.BeginObject().Member("item", i).EndObject();
+        mostHeld = std::max(mostHeld, writer.Text().size());
+    }
+    writer.EndArray().Flush();
+    ASSERT_TRUE(file.Close());
+
+    json const written = json::parse(support::ReadFile(folder / "long.json"));
+    ASSERT_THAT(written, SizeIs(kItems));
+    EXPECT_EQ(written.back()["item"], kItems - 1);
+    EXPECT_LT(mostHeld * 4, support::ReadFile(folder / "long.json").size());
 }
 
 } // namespace
