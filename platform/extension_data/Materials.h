@@ -75,7 +75,6 @@ struct MaterialLayerSetUsage {
     double OffsetFromReferenceLine() const { return offset; }
     IsValueSpecifiedEnum ReferenceExtent(double& extent) const { return Answer(referenceExtent, extent); }
 
-    bool Init(ExtensionDataContent const& content) { return ParseFromString(content.Data()); }
     bool ParseFromString(std::string_view text);
     UTF8String ToString() const;
 };
@@ -95,7 +94,6 @@ struct MaterialProfileSetUsage {
     }
     IsValueSpecifiedEnum ReferenceExtent(double& extent) const { return Answer(referenceExtent, extent); }
 
-    bool Init(ExtensionDataContent const& content) { return ParseFromString(content.Data()); }
     bool ParseFromString(std::string_view text);
     UTF8String ToString() const;
 };

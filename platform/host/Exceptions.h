@@ -66,10 +66,7 @@ public:
     std::unique_ptr<Exception> Clone() const override;
 
     FileErrorCodeEnum ErrorCode() const { return code_; }
-    void SetErrorCode(FileErrorCodeEnum code) { code_ = code; }
-
     UTF16String const& FileName() const { return fileName_; }
-    void SetFileName(UTF16String fileName) { fileName_ = std::move(fileName); }
 
 private:
     FileErrorCodeEnum code_;

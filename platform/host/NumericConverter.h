@@ -56,10 +56,6 @@ constexpr std::uint32_t SizeToUInt32(std::size_t size)
 {
     return detail::Saturate<std::uint32_t>(size);
 }
-constexpr std::uint32_t SizeToULong(std::size_t size)
-{
-    return SizeToUInt32(size);
-}
 
 constexpr double IntToDouble(std::int32_t value)
 {

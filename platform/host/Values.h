@@ -121,8 +121,6 @@ public:
     explicit ListValue(std::vector<T> items) : items_(std::move(items)) {}
 
     std::size_t Size() const { return items_.size(); }
-    /// The index must lie below the size.
-    T const& ValueAt(std::size_t index) const { return items_.at(index); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
