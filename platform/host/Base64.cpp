@@ -74,6 +74,9 @@ UTF8String FromBase64(std::string_view text)
         if (queue.Size() >= kBitsInByte)
             bytes += static_cast<char>(queue.Pop(kBitsInByte));
     }
+    // The bits after the last byte are zero in every text that `ToBase64` writes.
+    if (queue.Pop(queue.Size()) != 0)
+        return {};
     return bytes;
 }
 

@@ -41,7 +41,8 @@ TEST(Base64, MatchesTheStandardAndRejectsAnythingElse)
         EXPECT_EQ(ToBase64(bytes), text);
         EXPECT_EQ(FromBase64(text), bytes);
     }
-    for (char const* const text : {"Zg", "Zg=", "Z===", "====", "Zg==Zg==", "Zm9!", "Zm9\xFF"})
+    for (char const* const text :
+         {"Zg", "Zg=", "Z===", "====", "Zg==Zg==", "Zm9!", "Zm9\xFF", "Zh==", "Zm9=", "Zm8"})
         EXPECT_EQ(FromBase64(text), "") << text;
 }
 
