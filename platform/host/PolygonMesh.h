@@ -57,7 +57,10 @@ struct PolygonArrays {
         if (begin >= end || end > positionIndices.size())
             return {};
 
-        IndexSpan const texture = Slice(textureIndices, begin * textureStride, end * textureStride);
+        // Divided rather than multiplied, so that no stride can wrap the product around.
+        bool const textured = textureStride != 0 && end <= textureIndices.size() / textureStride;
+        IndexSpan const texture =
+            textured ? Slice(textureIndices, begin * textureStride, end * textureStride) : IndexSpan();
         return {positionIndices.subspan(begin, end - begin), Slice(normalIndices, begin, end), texture,
                 texture.empty() ? 0 : textureStride};
     }

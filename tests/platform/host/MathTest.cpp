@@ -101,6 +101,13 @@ TEST(PolygonArrays, APolygonNeverReachesOutsideItsArrays)
     EXPECT_FALSE(polygons.At(1).HasTextureIndices());
     for (std::size_t const broken : {2, 3, 4})
         EXPECT_EQ(polygons.At(broken).VertexCount(), 0U);
+
+    // Times this stride, the corners 4 and 8 come out as 4 and 8 again.
+    std::uint32_t const wideStarts[] = {4, 8};
+    std::uint32_t const eight[] = {0, 1, 2, 3, 4, 5, 6, 7};
+    PolygonArrays const wrapping{wideStarts, eight, {}, eight, (std::size_t{1} << 62) + 1};
+    EXPECT_EQ(wrapping.At(0).VertexCount(), 4U);
+    EXPECT_FALSE(wrapping.At(0).HasTextureIndices());
 }
 
 } // namespace
