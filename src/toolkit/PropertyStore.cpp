@@ -8,7 +8,7 @@ namespace {
 
 constexpr char kTableName[] = "objects";
 
-void CollectPropertyFile(void* files, char const* resourceType, char const* fileName)
+void CollectExportedFile(void* files, char const* resourceType, char const* fileName)
 {
     static_cast<std::vector<PropertyFile>*>(files)->push_back({fileName, resourceType});
 }
@@ -16,10 +16,10 @@ void CollectPropertyFile(void* files, char const* resourceType, char const* file
 } // namespace
 
 PropertyStore::PropertyStore(UTF8String folder, std::string_view fileName)
-    : folder_(std::move(folder)), path_(folder_ + fileName), isOpen_(Create())
+    : folder_(std::move(folder)), path_(folder_ + fileName), isOpen_(CreatePropertyDatabase())
 {}
 
-bool PropertyStore::Create()
+bool PropertyStore::CreatePropertyDatabase()
 try {
     // An old database that stayed would be opened, and its rows taken for ours.
     IOUtil::RemoveFile(path_);
@@ -43,7 +43,7 @@ PropertyStoreResult PropertyStore::Finish(bool packed)
     try {
         result.databaseIsWhole = isOpen_ && database_.Commit() && !database_.HasLostWrites();
         if (result.databaseIsWhole)
-            table_.Export(folder_.CStr(), CollectPropertyFile, &result.files, packed, packed);
+            table_.Export(folder_.CStr(), CollectExportedFile, &result.files, packed, packed);
         else
             result.failedPath = path_;
     } catch (pdb::FileWriterException const& failure) {

@@ -39,7 +39,7 @@ public:
     [[nodiscard]] PropertyStoreResult Finish(bool packed = false);
 
 private:
-    bool Create();
+    bool CreatePropertyDatabase();
 
     UTF8String folder_;
     UTF8String path_;
