@@ -57,10 +57,7 @@ struct PolygonArrays {
         if (begin >= end || end > positionIndices.size())
             return {};
 
-        // Divided rather than multiplied, so that no stride can wrap the product around.
-        bool const textured = textureStride != 0 && end <= textureIndices.size() / textureStride;
-        IndexSpan const texture =
-            textured ? Slice(textureIndices, begin * textureStride, end * textureStride) : IndexSpan();
+        IndexSpan const texture = Slice(textureIndices, begin, end, textureStride);
         return {positionIndices.subspan(begin, end - begin), Slice(normalIndices, begin, end), texture,
                 texture.empty() ? 0 : textureStride};
     }
@@ -75,10 +72,13 @@ struct PolygonArrays {
     }
 
 private:
-    static IndexSpan Slice(IndexSpan indices, std::size_t begin, std::size_t end)
+    /// The indices of the corners from `begin` to `end`, `stride` for each corner.
+    static IndexSpan Slice(IndexSpan indices, std::size_t begin, std::size_t end, std::size_t stride = 1)
     {
-        bool const given = begin < end && end <= indices.size() && indices[begin] != kNone;
-        return given ? indices.subspan(begin, end - begin) : IndexSpan();
+        // Divided rather than multiplied, so that no stride can wrap the product around.
+        bool const given =
+            stride != 0 && begin < end && end <= indices.size() / stride && indices[begin * stride] != kNone;
+        return given ? indices.subspan(begin * stride, (end - begin) * stride) : IndexSpan();
     }
 };
 
