@@ -63,10 +63,11 @@ TEST(JsonWriter, ALongTextGoesToItsFileWhileItIsWritten)
     writer.EndArray().Flush();
     ASSERT_TRUE(file.Close());
 
-    json const written = json::parse(support::ReadFile(folder / "long.json"));
+    std::string const text = support::ReadFile(folder / "long.json");
+    json const written = json::parse(text);
     ASSERT_THAT(written, SizeIs(kItems));
     EXPECT_EQ(written.back()["item"], kItems - 1);
-    EXPECT_LT(mostHeld * 4, support::ReadFile(folder / "long.json").size());
+    EXPECT_LT(mostHeld * 4, text.size());
 }
 
 } // namespace
