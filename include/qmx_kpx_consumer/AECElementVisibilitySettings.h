@@ -14,6 +14,10 @@ enum class SpacesVisibilityState : std::uint32_t { Hidden = 0, Transparent = 1, 
 struct AECElementVisibilitySettingsImpl;
 
 /// By default storeys are shown, and spaces and openings hidden.
+///
+/// `SpacesVisibility`, `OpeningElementsVisibility` and `SpacesState` are declared without `const`, as hosts
+/// link to them; the first two have `const` twins that answer the same, for code that holds the settings
+/// read-only.
 class QMX_KPX_EXPORT AECElementVisibilitySettings {
 public:
     virtual ~AECElementVisibilitySettings();
@@ -21,12 +25,14 @@ public:
     bool WantHideBuildingStoreys() const;
 
     /// The value as it was set, also one that is no enumerator.
+    AECElementVisibilityState SpacesVisibility();
     AECElementVisibilityState SpacesVisibility() const;
     /// `Hidden` in place of a value that is no enumerator.
-    SpacesVisibilityState SpacesState() const;
+    SpacesVisibilityState SpacesState();
     bool WantHideSpaces() const;
     bool WantTransparentSpaces() const;
 
+    AECElementVisibilityState OpeningElementsVisibility();
     AECElementVisibilityState OpeningElementsVisibility() const;
     bool WantHideOpeningElements() const;
     bool WantTransparentOpeningElements() const;

@@ -14,6 +14,9 @@ struct KPXConsumerOptionsImpl;
 
 /// The choices for one conversion. Flags are off and texts empty unless a comment says otherwise.
 /// A setter that is given a settings object stores a copy of it.
+///
+/// Some getters are declared without `const`, as hosts link to them; each has a `const` twin that answers
+/// the same, for code that holds the options read-only.
 class QMX_KPX_EXPORT KPXConsumerOptions : public BaseOptions {
 public:
     KPXConsumerOptions();
@@ -51,6 +54,7 @@ public:
     void SetAECElementVisibilitySettings(EditableAECElementVisibilitySettings const* settings);
 
     /// On by default.
+    bool GenerateDefaultCamera();
     bool GenerateDefaultCamera() const;
     void SetGenerateDefaultCamera(bool generate);
 
@@ -58,14 +62,17 @@ public:
     bool WantExportViewpoint() const;
     void SetWantExportViewpoint(bool want);
 
+    bool ViewSTLAsZUp();
     bool ViewSTLAsZUp() const;
     void SetViewSTLAsZUp(bool zUp);
 
     /// Whether the style of a face outranks one that its body is given from above.
+    bool FaceStyleWithHigherPriorityOption();
     bool FaceStyleWithHigherPriorityOption() const;
     void SetFaceStyleWithHigherPriorityOption(bool higher);
 
     /// Where textures are looked for. It gets a trailing "/".
+    UTF8String TextureFileInputPath();
     UTF8String TextureFileInputPath() const;
     void SetTextureFileInputPath(UTF8String const& path);
 
@@ -83,9 +90,11 @@ public:
     void SetAsDocumentObject(DocumentObjectSchemaData const& schema);
 
     /// Whether an object id that is a JSON object is reduced to the four members that identify it.
+    bool ParseKorvelObjectIDs();
     bool ParseKorvelObjectIDs() const;
     void SetParseKorvelObjectIDs(bool parse);
 
+    bool UseKPXExtendedAssociativeObjectsExtension();
     bool UseKPXExtendedAssociativeObjectsExtension() const;
     void SetUseKPXExtendedAssociativeObjectsExtension(bool use);
 

@@ -17,7 +17,7 @@ public:
     MessageSet(MessageSet const&) = delete;
     MessageSet& operator=(MessageSet const&) = delete;
 
-    bool Find(UTF8String const& key) const;
+    bool Find(UTF8String const& key);
     void Insert(UTF8String const& key);
 
 private:

@@ -1,5 +1,7 @@
 #include "qmx_kpx_consumer/AECElementVisibilitySettings.h"
 
+#include <utility>
+
 namespace QMX {
 
 using State = AECElementVisibilityState;
@@ -57,12 +59,17 @@ bool AECElementVisibilitySettings::WantHideBuildingStoreys() const
     return impl_->wantHideBuildingStoreys;
 }
 
+State AECElementVisibilitySettings::SpacesVisibility()
+{
+    return std::as_const(*this).SpacesVisibility();
+}
+
 State AECElementVisibilitySettings::SpacesVisibility() const
 {
     return impl_->spaces;
 }
 
-SpacesVisibilityState AECElementVisibilitySettings::SpacesState() const
+SpacesVisibilityState AECElementVisibilitySettings::SpacesState()
 {
     return static_cast<SpacesVisibilityState>(KnownOrHidden(impl_->spaces));
 }
@@ -75,6 +82,11 @@ bool AECElementVisibilitySettings::WantHideSpaces() const
 bool AECElementVisibilitySettings::WantTransparentSpaces() const
 {
     return impl_->spaces == State::Transparent;
+}
+
+State AECElementVisibilitySettings::OpeningElementsVisibility()
+{
+    return std::as_const(*this).OpeningElementsVisibility();
 }
 
 State AECElementVisibilitySettings::OpeningElementsVisibility() const

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace QMX {
@@ -122,6 +123,11 @@ void KPXConsumerOptions::SetAECElementVisibilitySettings(EditableAECElementVisib
         impl_->elementVisibility = *settings;
 }
 
+bool KPXConsumerOptions::GenerateDefaultCamera()
+{
+    return std::as_const(*this).GenerateDefaultCamera();
+}
+
 bool KPXConsumerOptions::GenerateDefaultCamera() const
 {
     return impl_->generateDefaultCamera;
@@ -142,6 +148,11 @@ void KPXConsumerOptions::SetWantExportViewpoint(bool want)
     impl_->wantExportViewpoint = want;
 }
 
+bool KPXConsumerOptions::ViewSTLAsZUp()
+{
+    return std::as_const(*this).ViewSTLAsZUp();
+}
+
 bool KPXConsumerOptions::ViewSTLAsZUp() const
 {
     return impl_->viewSTLAsZUp;
@@ -152,6 +163,11 @@ void KPXConsumerOptions::SetViewSTLAsZUp(bool zUp)
     impl_->viewSTLAsZUp = zUp;
 }
 
+bool KPXConsumerOptions::FaceStyleWithHigherPriorityOption()
+{
+    return std::as_const(*this).FaceStyleWithHigherPriorityOption();
+}
+
 bool KPXConsumerOptions::FaceStyleWithHigherPriorityOption() const
 {
     return impl_->faceStyleWithHigherPriorityOption;
@@ -160,6 +176,11 @@ bool KPXConsumerOptions::FaceStyleWithHigherPriorityOption() const
 void KPXConsumerOptions::SetFaceStyleWithHigherPriorityOption(bool higher)
 {
     impl_->faceStyleWithHigherPriorityOption = higher;
+}
+
+UTF8String KPXConsumerOptions::TextureFileInputPath()
+{
+    return std::as_const(*this).TextureFileInputPath();
 }
 
 UTF8String KPXConsumerOptions::TextureFileInputPath() const
@@ -208,6 +229,11 @@ void KPXConsumerOptions::SetAsDocumentObject(DocumentObjectSchemaData const& sch
     impl_->schema = schema;
 }
 
+bool KPXConsumerOptions::ParseKorvelObjectIDs()
+{
+    return std::as_const(*this).ParseKorvelObjectIDs();
+}
+
 bool KPXConsumerOptions::ParseKorvelObjectIDs() const
 {
     return impl_->parseKorvelObjectIDs;
@@ -216,6 +242,11 @@ bool KPXConsumerOptions::ParseKorvelObjectIDs() const
 void KPXConsumerOptions::SetParseKorvelObjectIDs(bool parse)
 {
     impl_->parseKorvelObjectIDs = parse;
+}
+
+bool KPXConsumerOptions::UseKPXExtendedAssociativeObjectsExtension()
+{
+    return std::as_const(*this).UseKPXExtendedAssociativeObjectsExtension();
 }
 
 bool KPXConsumerOptions::UseKPXExtendedAssociativeObjectsExtension() const

@@ -12,7 +12,7 @@ MessageSet::MessageSet() : impl_(std::make_unique<MessageSetImpl>()) {}
 
 MessageSet::~MessageSet() = default;
 
-bool MessageSet::Find(UTF8String const& key) const
+bool MessageSet::Find(UTF8String const& key)
 {
     return impl_->keys.count(key.Str()) != 0;
 }
