@@ -75,7 +75,7 @@ void KPXExporter::AddModelToBubbleFile(IModel const& root)
 
 void KPXExporter::AddSceneToBubbleFile(UTF16String const& viewableId)
 {
-    if (!manifest_)
+    if (!manifest_ || IsClosed())
         return;
 
     BubbleFileWriter::Scene entry{.folder = folder_.IndexText(),

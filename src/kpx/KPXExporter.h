@@ -52,14 +52,17 @@ public:
 
     UTF16String const& OutputFolder() const { return folder_.OutputFolder(); }
 
-    /// Starts the scene afresh in the same folder. What has been consumed so far is forgotten.
+    /// Starts the scene afresh in the same folder. What has been consumed so far is forgotten. When this
+    /// throws, the exporter is left closed.
     void ReopenPackage();
 
-    /// Finishes as much as can be, and reports each file that is not whole. Afterwards the exporter may only
-    /// be closed again, reopened or destroyed.
+    /// Finishes as much as can be, and reports each file that is not whole. Until it is reopened, the
+    /// exporter then answers false to the objects that it takes and to `HasAECDomainData`, writes no file
+    /// and enters no scene in the manifest.
     void Close() noexcept;
 
 private:
+    bool IsClosed() const { return !scene_; }
     void Initialize();
     void ProcessDocumentRoot(IFile const& file);
     bool ProcessPartRoot(IModel const& root);
@@ -76,7 +79,7 @@ private:
     BubbleFileWriter* manifest_;
     PackageFolder folder_;
     FailureReporter failures_;
-    /// Null once closed.
+    /// Null once closed, and after a reopening that threw.
     std::unique_ptr<SceneWriters> scene_;
 };
 

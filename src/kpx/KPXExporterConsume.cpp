@@ -1,4 +1,5 @@
-// What the 3D exporter does with each kind of object. Null is answered true.
+// What the 3D exporter does with each kind of object. Once closed, it answers false to each and does nothing;
+// before, null is answered true.
 
 #include "kpx/KPXExporter.h"
 
@@ -10,47 +11,62 @@ namespace QMX {
 
 bool KPXExporter::HasAECDomainData() const
 {
-    return scene_->building.HasAECDomainData();
+    return !IsClosed() && scene_->building.HasAECDomainData();
 }
 
 void KPXExporter::SetHasAECDomainData(bool has)
 {
-    scene_->building.SetHasAECDomainData(has);
+    if (!IsClosed())
+        scene_->building.SetHasAECDomainData(has);
 }
 
 bool KPXExporter::Consume(IPolygonMesh* mesh)
 {
+    if (IsClosed())
+        return false;
     return !mesh || scene_->bodyWriter.Consume(*mesh);
 }
 
 bool KPXExporter::Consume(ICurve* curve)
 {
+    if (IsClosed())
+        return false;
     return !curve || scene_->bodyWriter.Consume(*curve, HasAECDomainData());
 }
 
 bool KPXExporter::Consume(IPoint* point)
 {
+    if (IsClosed())
+        return false;
     return !point || scene_->bodyWriter.Consume(*point);
 }
 
 bool KPXExporter::Consume(IPointCloud* cloud)
 {
+    if (IsClosed())
+        return false;
     return !cloud || scene_->bodyWriter.Consume(*cloud);
 }
 
 bool KPXExporter::Consume(IMaterialTexture* texture)
 {
+    if (IsClosed())
+        return false;
     return !texture || scene_->materials.Consume(*texture);
 }
 
 bool KPXExporter::Consume(ICamera* camera)
 {
+    if (IsClosed())
+        return false;
     ExporterUtil::RegisterObject(camera, context_.objectRegistry);
     return !camera;
 }
 
 bool KPXExporter::Consume(IView* view)
 {
+    if (IsClosed())
+        return false;
     if (!view)
         return true;
     scene_->cameras.NoteView(*view);
@@ -61,16 +77,22 @@ bool KPXExporter::Consume(IView* view)
 
 bool KPXExporter::Consume(IAnnotationCalloutElement* element)
 {
+    if (IsClosed())
+        return false;
     return ConsumeExtensionData(element);
 }
 
 bool KPXExporter::Consume(IAnnotationCallout* callout)
 {
+    if (IsClosed())
+        return false;
     return ConsumeExtensionData(callout);
 }
 
 bool KPXExporter::Consume(ISketch* sketch)
 {
+    if (IsClosed())
+        return false;
     if (!sketch)
         return true;
     AssertionHook();
@@ -80,11 +102,15 @@ bool KPXExporter::Consume(ISketch* sketch)
 
 bool KPXExporter::Consume(IExtensionGeometry* geometry)
 {
+    if (IsClosed())
+        return false;
     return !geometry || ConsumeBodyContainer(geometry);
 }
 
 bool KPXExporter::Consume(IGeometricSet* set)
 {
+    if (IsClosed())
+        return false;
     if (!set)
         return true;
     scene_->ids.Remember(set->Id());
@@ -94,6 +120,8 @@ bool KPXExporter::Consume(IGeometricSet* set)
 
 bool KPXExporter::Consume(IGroup* group)
 {
+    if (IsClosed())
+        return false;
     if (!group)
         return true;
     if (ExporterUtil::AECDataOf<IAECObjectData>(group))
@@ -104,6 +132,8 @@ bool KPXExporter::Consume(IGroup* group)
 
 bool KPXExporter::Consume(IInstance* instance)
 {
+    if (IsClosed())
+        return false;
     if (!instance)
         return true;
     scene_->ids.Remember(instance->Id());
@@ -114,6 +144,8 @@ bool KPXExporter::Consume(IInstance* instance)
 
 bool KPXExporter::Consume(IAssembly* assembly, bool isRootModel)
 {
+    if (IsClosed())
+        return false;
     if (!assembly)
         return true;
     scene_->visibility.RecordAssembly(*assembly);
@@ -125,6 +157,8 @@ bool KPXExporter::Consume(IAssembly* assembly, bool isRootModel)
 
 bool KPXExporter::Consume(IPart* part, bool isRootModel)
 {
+    if (IsClosed())
+        return false;
     if (!part)
         return true;
     scene_->visibility.RecordPart(*part);
@@ -133,6 +167,8 @@ bool KPXExporter::Consume(IPart* part, bool isRootModel)
 
 bool KPXExporter::Consume(IFile* file)
 {
+    if (IsClosed())
+        return false;
     if (!file)
         return true;
     if (!file->IsDocumentRoot())
