@@ -48,7 +48,8 @@ protected:
     std::unique_ptr<AECElementVisibilitySettingsImpl> impl_;
 };
 
-/// Copies are deep. An object that was moved from may only be assigned to or destroyed.
+/// Copies are deep, and a copy of an object that was moved from has the defaults. An object that was moved
+/// from may otherwise only be assigned to or destroyed.
 class QMX_KPX_EXPORT EditableAECElementVisibilitySettings : public AECElementVisibilitySettings {
 public:
     EditableAECElementVisibilitySettings();

@@ -21,6 +21,12 @@ State KnownOrHidden(State state)
     return state <= State::Shown ? state : State::Hidden;
 }
 
+/// An object that was moved from has no implementation; a copy of it has the defaults.
+std::unique_ptr<Impl> CopyOf(Impl const* impl)
+{
+    return impl != nullptr ? std::make_unique<Impl>(*impl) : std::make_unique<Impl>();
+}
+
 void SetWanted(State& current, State named, bool want)
 {
     if (want)
@@ -34,7 +40,7 @@ void SetWanted(State& current, State named, bool want)
 AECElementVisibilitySettings::AECElementVisibilitySettings() : impl_(std::make_unique<Impl>()) {}
 
 AECElementVisibilitySettings::AECElementVisibilitySettings(AECElementVisibilitySettings const* other)
-    : impl_(std::make_unique<Impl>(other != nullptr ? *other->impl_ : Impl()))
+    : impl_(CopyOf(other != nullptr ? other->impl_.get() : nullptr))
 {}
 
 AECElementVisibilitySettings::AECElementVisibilitySettings(AECElementVisibilitySettings const& other)
@@ -45,7 +51,7 @@ AECElementVisibilitySettings&
 AECElementVisibilitySettings::operator=(AECElementVisibilitySettings const& other)
 {
     if (this != &other)
-        impl_ = std::make_unique<Impl>(*other.impl_);
+        impl_ = CopyOf(other.impl_.get());
     return *this;
 }
 

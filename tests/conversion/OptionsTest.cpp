@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace QMX {
 namespace {
 
@@ -150,6 +153,38 @@ TEST(ElementVisibility, CopiesAreIndependent)
 
     for (Visibility const* settings : {&std::as_const(copied), &fromPointer, &moved})
         EXPECT_TRUE(settings->WantTransparentSpaces());
+}
+
+TEST(ElementVisibility, ACopyOfAMovedFromObjectHasTheDefaults)
+{
+    struct Case {
+        char const* name;
+        std::function<Visibility(Visibility const&)> copy;
+    };
+    std::vector<Case> const cases{
+        {"copied", [](Visibility const& from) { return Visibility(from); }},
+        {"from a pointer", [](Visibility const& from) { return Visibility(&from); }},
+        {"assigned",
+         [](Visibility const& from) {
+             Visibility to;
+             to.SetWantHideBuildingStoreys(true);
+             to.SetOpeningElementsVisibility(State::Shown);
+             to = from;
+             return to;
+         }},
+    };
+    for (Case const& c : cases) {
+        Visibility from;
+        from.SetWantHideBuildingStoreys(true);
+        from.SetSpacesVisibility(State::Transparent);
+        Visibility const taker(std::move(from));
+
+        Visibility copy = c.copy(from);
+        EXPECT_FALSE(copy.WantHideBuildingStoreys()) << c.name;
+        EXPECT_EQ(copy.SpacesVisibility(), State::Hidden) << c.name;
+        EXPECT_EQ(copy.OpeningElementsVisibility(), State::Hidden) << c.name;
+        EXPECT_TRUE(taker.WantTransparentSpaces()) << c.name;
+    }
 }
 
 } // namespace
