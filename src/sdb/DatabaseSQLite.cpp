@@ -99,7 +99,7 @@ bool DatabaseSQLite::Execute(char const* sql)
     if (sql == nullptr || !connection_)
         return false;
     EndQueue();
-    int const result = Watch(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+    int const result = RecordLostWrites(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
     return result == SQLITE_OK || result == SQLITE_DONE;
 }
 
@@ -139,7 +139,7 @@ Statement DatabaseSQLite::Compile(char const* sql)
 {
     sqlite3_stmt* statement = nullptr;
     if (connection_)
-        Watch(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+        RecordLostWrites(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
     return Statement(statement);
 }
 
@@ -162,7 +162,7 @@ void DatabaseSQLite::NoteAcceptedRowsLost()
     transactionLostRows_ = true;
 }
 
-int DatabaseSQLite::Watch(int result)
+int DatabaseSQLite::RecordLostWrites(int result)
 {
     if (!IsStorageFailure(result))
         return result;
@@ -180,7 +180,7 @@ int DatabaseSQLite::Watch(int result)
 
 int DatabaseSQLite::Step(sqlite3_stmt* statement)
 {
-    return Watch(sqlite3_step(statement));
+    return RecordLostWrites(sqlite3_step(statement));
 }
 
 bool DatabaseSQLite::HasColumn(char const* table, char const* column) const

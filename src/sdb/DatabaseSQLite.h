@@ -77,8 +77,10 @@ private:
     void EndQueue();
     void NoteAcceptedRowsLost();
 
-    /// Takes and answers a result code. Every statement's result passes through here.
-    int Watch(int result);
+    /// Takes and answers the result code of a statement, read or write; every one passes through here. A
+    /// failure of the storage marks writes as lost. When SQLite has undone the transaction for it, the rows
+    /// of that transaction count as lost too, and a new transaction takes its place.
+    int RecordLostWrites(int result);
     int Step(sqlite3_stmt* statement);
 
     bool HasColumn(char const* table, char const* column) const;

@@ -88,7 +88,7 @@ void TableSQLite::SelectWhereEquals(char const* column, Value const& value)
         selectWhere_ = ParseQuery(sql::SelectWhereEquals(sql_, Def().Name(), columnList_, column), column);
     }
     StartSelect(selectWhere_);
-    if (current_ != nullptr && database_->Watch(BindValue(current_, 1, value)) != SQLITE_OK) {
+    if (current_ != nullptr && database_->RecordLostWrites(BindValue(current_, 1, value)) != SQLITE_OK) {
         selectFailed_ = true;
         EndSelect();
     }

@@ -129,7 +129,7 @@ int TableSQLite::BindForInsert(Row const& row, bool nullKey)
         else
             result = BindValue(insert_.get(), position + 1, row.Field(i));
     }
-    return database_->Watch(result);
+    return database_->RecordLostWrites(result);
 }
 
 bool TableSQLite::FailInsert(char const* what, int result)
@@ -157,7 +157,7 @@ std::optional<int> TableSQLite::RunUpdate(Row const& row, char const* filter)
     }
     for (int i = 0; i < std::ssize(values); ++i) {
         if (int const result = BindValue(statement.get(), i + 1, *values[i]); result != SQLITE_OK)
-            return database_->Watch(result);
+            return database_->RecordLostWrites(result);
     }
     return Step(statement.get());
 }
