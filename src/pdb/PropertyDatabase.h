@@ -28,8 +28,9 @@ public:
     bool Begin();
     bool Commit();
 
-    /// Whether rows may be missing because the file could not be written, as on a full disk. It stays true,
-    /// so asking once after the commit is enough.
+    /// `sdb::Database::HasLostWrites` of the connection. While it is false, a `Commit` that succeeds has
+    /// stored every row whose id an operation answered. It stays true, so asking once after the commit is
+    /// enough.
     bool HasLostWrites() const;
 
     /// Null until `Open` has succeeded.

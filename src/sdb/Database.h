@@ -39,8 +39,11 @@ public:
     virtual void* Session() { return nullptr; }
     virtual void Flush() {}
 
-    /// Whether, since it was opened, the storage has failed in a way that loses rows, as a full disk does.
-    /// A statement that is merely wrong, or breaks a constraint, does not count.
+    /// True once, since `Open`, either a statement has failed for a cause that lies in the storage and not in
+    /// the statement (a full disk, an I/O error, a busy, read-only or damaged file, no memory, a value too
+    /// big to store; a read counts as much as a write), or rows whose keys `Table::Append` had answered could
+    /// not be stored, for any cause. A statement that is merely wrong, or breaks a constraint, fails only its
+    /// own operation, which answers so.
     virtual bool HasLostWrites() const { return false; }
 
     /// These are null when no schema is loaded or it has no such table, and valid until it is loaded again.
