@@ -31,7 +31,7 @@ struct Pair {
 class PairScan {
 public:
     PairScan(ExportContext const& context, Writer const& output)
-        : context_(context), output_(output), storage_(context.table.OpenStorage()),
+        : context_(context), output_(output), storage_(context.table.SqlTables()),
           properties_(storage_.Table(SqlTable::Properties)),
           objectCount_(storage_.Table(SqlTable::Objects).Count(nullptr, true))
     {

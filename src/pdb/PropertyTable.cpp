@@ -217,7 +217,7 @@ Id PropertyTable::AddExternalReference(Id entity, char const* url)
     return AddProperty(entity, FindAttribute(ExternalRefAttributeDef), Value::BorrowedString(stored));
 }
 
-Storage& PropertyTable::OpenStorage()
+Storage& PropertyTable::SqlTables()
 {
     if (!IsOpen())
         throw sdb::TableException("Property table is not open");

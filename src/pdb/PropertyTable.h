@@ -94,8 +94,9 @@ public:
     void ExportJson(char const* folder, ExportFileCallback callback, void* context);
     void ExportToMemory(ExportMemoryCallback callback, void* context, bool binary, bool version2);
 
-    /// The SQL tables, for the export to read. Throws `sdb::TableException` when the table is not open.
-    Storage& OpenStorage();
+    /// The SQL tables that `Open` opened, for the export to read. Throws `sdb::TableException` when the table
+    /// is not open.
+    Storage& SqlTables();
 
 private:
     struct Caches;

@@ -79,7 +79,7 @@ void ExportIds(ExportContext const& context, auto const& destination)
 {
     auto ids = destination.Open(kIds);
     std::optional<decltype(ids)> viewables;
-    if (context.table.OpenStorage().HasViewables())
+    if (context.table.SqlTables().HasViewables())
         viewables.emplace(destination.Open(kViewables));
 
     WriteIds(context, ids, viewables ? &*viewables : nullptr);
@@ -105,7 +105,7 @@ void ExportPairs(ExportContext const& context, auto const& destination)
 
 void ExportAll(ExportContext const& context, auto const& destination)
 {
-    context.table.OpenStorage().Database().CommitTransaction();
+    context.table.SqlTables().Database().CommitTransaction();
     ExportOne(context, destination, kAttributes, WriteAttributes);
     ExportOne(context, destination, kValues, WriteValues);
     ExportIds(context, destination);
@@ -118,7 +118,7 @@ void PropertyTable::Export(char const* folder, ExportFileCallback callback, void
                            bool version2)
 {
     ExportAll({*this, binary, version2},
-              ToFiles{sdb::IsGiven(folder) ? folder : "./", OpenStorage().Name(), callback, context});
+              ToFiles{sdb::IsGiven(folder) ? folder : "./", SqlTables().Name(), callback, context});
 }
 
 void PropertyTable::ExportJson(char const* folder, ExportFileCallback callback, void* context)

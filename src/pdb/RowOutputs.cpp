@@ -18,7 +18,7 @@ constexpr char kClose[] = "\n]";
 template <typename Visit>
 void ForEachRow(ExportContext const& context, SqlTable which, Writer const& output, Visit visit)
 {
-    sdb::Table& table = context.table.OpenStorage().Table(which);
+    sdb::Table& table = context.table.SqlTables().Table(which);
     SelectScope const scope(table);
     table.Select(nullptr, column::kId.name, true);
     while (sdb::Row const* const row = table.Next())
@@ -55,7 +55,7 @@ void FormatAttribute(sdb::StringBuffer& buffer, sdb::Row const& row)
 
 void WriteAttributes(ExportContext const& context, Writer& writer)
 {
-    bool const version2 = context.version2 || context.table.OpenStorage().Version() >= kVersion2;
+    bool const version2 = context.version2 || context.table.SqlTables().Version() >= kVersion2;
     writer.WriteString(version2 ? kOpenVersion2 : kOpenWithPlaceholder);
 
     sdb::StringBuffer entry;
