@@ -37,13 +37,13 @@ try {
     return false;
 }
 
-PropertyStoreResult PropertyStore::Finish(bool packed)
+PropertyStoreResult PropertyStore::Finish()
 {
     PropertyStoreResult result;
     try {
         result.databaseIsWhole = isOpen_ && database_.Commit() && !database_.HasLostWrites();
         if (result.databaseIsWhole)
-            table_.Export(folder_.CStr(), CollectExportedFile, &result.files, packed, packed);
+            table_.ExportJson(folder_.CStr(), CollectExportedFile, &result.files);
         else
             result.failedPath = path_;
     } catch (pdb::FileWriterException const& failure) {

@@ -35,8 +35,8 @@ public:
     /// Null when the database could not be created. Lives as long as the store.
     pdb::PropertyTable* Table() { return isOpen_ ? &table_ : nullptr; }
 
-    /// Commits, and exports the viewer's files: JSON throughout, or `packed` in the binary form of version 2.
-    [[nodiscard]] PropertyStoreResult Finish(bool packed = false);
+    /// Commits, and exports the viewer's files as JSON.
+    [[nodiscard]] PropertyStoreResult Finish();
 
 private:
     bool CreatePropertyDatabase();
