@@ -1,6 +1,5 @@
 #include "pdb/Layout.h"
 
-#include <span>
 #include <string_view>
 
 namespace pdb {
@@ -39,6 +38,11 @@ sdb::ColumnDef DefOf(Column const& of, bool unique)
 }
 
 } // namespace
+
+std::span<Column const> ColumnsAfterId(SqlTable table)
+{
+    return ShapeOf(table).columnsAfterId;
+}
 
 std::string SqlTableName(std::string const& propertyTable, SqlTable table)
 {

@@ -4,7 +4,9 @@
 #include "sdb/TableDef.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace pdb {
@@ -23,7 +25,9 @@ struct Column {
     sdb::ColumnType type;
 };
 
-/// Older files end before the viewable, or before one of the attribute columns after the description.
+/// A column's position is its place in a new file. An older file lacks the viewable, or the attribute columns
+/// after the description; those that it got later stand at the end, in order of name, so a file's columns are
+/// found by their names (`ColumnPlaces`).
 namespace column {
 
 constexpr Column kId{0, "id", sdb::ColumnType::Integer};
@@ -54,6 +58,12 @@ inline constexpr std::array kAttributeColumns{
     column::kName,          column::kCategory,    column::kDataType, column::kDataTypeContext,
     column::kDescription,   column::kDisplayName, column::kFlags,    column::kDisplayPrecision,
     column::kBraskParameter};
+
+/// The most columns that a table of a new file has, its id included.
+constexpr std::size_t kMostColumns = 1 + kAttributeColumns.size();
+
+/// The columns of the table after its id, in the order of a new file.
+std::span<Column const> ColumnsAfterId(SqlTable table);
 
 std::string SqlTableName(std::string const& propertyTable, SqlTable table);
 sdb::TableDef SqlTableDef(std::string const& propertyTable, SqlTable table);

@@ -32,7 +32,7 @@ class PairScan {
 public:
     PairScan(ExportContext const& context, Writer const& output)
         : context_(context), output_(output), storage_(context.table.SqlTables()),
-          properties_(storage_.Table(SqlTable::Properties)),
+          properties_(storage_.Table(SqlTable::Properties)), places_(storage_.Places(SqlTable::Properties)),
           objectCount_(storage_.Table(SqlTable::Objects).Count(nullptr, true))
     {
         ThrowIf(objectCount_ < 0);
@@ -62,15 +62,15 @@ private:
     {
         row_ = properties_.Next();
         if (row_ != nullptr)
-            rowEntity_ = FieldOf(*row_, column::kEntityId).AsInt64();
+            rowEntity_ = places_.Of(*row_, column::kEntityId).AsInt64();
         else
             ThrowIf(properties_.SelectFailed());
     }
 
     Pair ReadPair()
     {
-        Id const attribute = static_cast<std::uint32_t>(FieldOf(*row_, column::kAttributeId).AsInt64());
-        Id const value = static_cast<std::uint32_t>(FieldOf(*row_, column::kValueId).AsInt64());
+        Id const attribute = static_cast<std::uint32_t>(places_.Of(*row_, column::kAttributeId).AsInt64());
+        Id const value = static_cast<std::uint32_t>(places_.Of(*row_, column::kValueId).AsInt64());
         if (!context_.table.IsDbKeyAttribute(attribute,
                                              context_.version2 ? kVersion2 : PropertyTable::kOwnVersion))
             return {attribute, value};
@@ -90,6 +90,7 @@ private:
     Writer const& output_;
     Storage& storage_;
     sdb::Table& properties_;
+    ColumnPlaces const& places_;
     SelectScope scope_{properties_};
     Id objectCount_;
 

@@ -15,14 +15,16 @@ constexpr char kOpenVersion2[] = "[\"pdb version 2\"";
 constexpr char kBeforeEntry[] = ",\n";
 constexpr char kClose[] = "\n]";
 
+/// Visits each row with the places of its table's columns.
 template <typename Visit>
 void ForEachRow(ExportContext const& context, SqlTable which, Writer const& output, Visit visit)
 {
-    sdb::Table& table = context.table.SqlTables().Table(which);
+    Storage const& storage = context.table.SqlTables();
+    sdb::Table& table = storage.Table(which);
     SelectScope const scope(table);
     table.Select(nullptr, column::kId.name, true);
     while (sdb::Row const* const row = table.Next())
-        visit(*row);
+        visit(*row, storage.Places(which));
     if (table.SelectFailed())
         throw FileWriterException::WriteFailed(output.Path());
 }
@@ -33,14 +35,14 @@ void WriteEntry(Writer& writer, sdb::StringBuffer const& entry)
     writer.Write(entry.Text(), entry.Length());
 }
 
-void FormatAttribute(sdb::StringBuffer& buffer, sdb::Row const& row)
+void FormatAttribute(sdb::StringBuffer& buffer, sdb::Row const& row, ColumnPlaces const& places)
 {
     buffer.Clear();
     for (Column const& next : kAttributeColumns) {
         bool const isName = next.position == column::kName.position;
         buffer.AppendChar(isName ? '[' : ',');
 
-        sdb::Value const& field = FieldOf(row, next);
+        sdb::Value const& field = places.Of(row, next);
         if (next.type == sdb::ColumnType::Integer)
             AppendJSInt(buffer, field.AsInt64());
         else if (field.IsNull() && !isName)
@@ -59,8 +61,8 @@ void WriteAttributes(ExportContext const& context, Writer& writer)
     writer.WriteString(version2 ? kOpenVersion2 : kOpenWithPlaceholder);
 
     sdb::StringBuffer entry;
-    ForEachRow(context, SqlTable::Attributes, writer, [&](sdb::Row const& row) {
-        FormatAttribute(entry, row);
+    ForEachRow(context, SqlTable::Attributes, writer, [&](sdb::Row const& row, ColumnPlaces const& places) {
+        FormatAttribute(entry, row, places);
         WriteEntry(writer, entry);
     });
     writer.WriteString(kClose);
@@ -71,8 +73,8 @@ void WriteValues(ExportContext const& context, Writer& writer)
     writer.WriteString(kOpenWithPlaceholder);
 
     sdb::StringBuffer entry;
-    ForEachRow(context, SqlTable::Values, writer, [&](sdb::Row const& row) {
-        FormatJSValue(entry, FieldOf(row, column::kValue), false);
+    ForEachRow(context, SqlTable::Values, writer, [&](sdb::Row const& row, ColumnPlaces const& places) {
+        FormatJSValue(entry, places.Of(row, column::kValue), false);
         WriteEntry(writer, entry);
     });
     writer.WriteString(kClose);
@@ -88,11 +90,11 @@ void WriteIds(ExportContext const& context, Writer& ids, Writer* viewables)
     writeToBoth(kOpenWithPlaceholder);
 
     sdb::StringBuffer entry;
-    ForEachRow(context, SqlTable::Objects, ids, [&](sdb::Row const& row) {
-        FormatJSValue(entry, FieldOf(row, column::kExternalId), false);
+    ForEachRow(context, SqlTable::Objects, ids, [&](sdb::Row const& row, ColumnPlaces const& places) {
+        FormatJSValue(entry, places.Of(row, column::kExternalId), false);
         WriteEntry(ids, entry);
         if (viewables != nullptr) {
-            FormatJSValue(entry, FieldOf(row, column::kViewableId), true);
+            FormatJSValue(entry, places.Of(row, column::kViewableId), true);
             WriteEntry(*viewables, entry);
         }
     });

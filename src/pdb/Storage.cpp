@@ -18,11 +18,11 @@ Value Borrow(Value const& value)
     return value;
 }
 
-AttributeDef AttributeOf(sdb::Row const& row)
+AttributeDef AttributeOf(sdb::Row const& row, ColumnPlaces const& places)
 {
-    auto const text = [&](Column const& of) { return FieldOf(row, of).AsText(); };
+    auto const text = [&](Column const& of) { return places.Of(row, of).AsText(); };
     auto const integer = [&](Column const& of) {
-        return static_cast<std::int32_t>(FieldOf(row, of).AsInt64());
+        return static_cast<std::int32_t>(places.Of(row, of).AsInt64());
     };
     return {.name = text(column::kName),
             .category = text(column::kCategory),
@@ -36,15 +36,22 @@ AttributeDef AttributeOf(sdb::Row const& row)
 }
 
 /// Ends the table's select, and answers the column of its first row; 0 without one.
-Id TakeFirst(sdb::Table& table, Column const& of)
+Id TakeFirst(sdb::Table& table, ColumnPlaces const& places, Column const& of)
 {
     sdb::Row const* const row = table.Next();
-    Id const id = row != nullptr ? FieldOf(*row, of).AsInt64() : 0;
+    Id const id = row != nullptr ? places.Of(*row, of).AsInt64() : 0;
     table.EndSelect();
     return id;
 }
 
 } // namespace
+
+ColumnPlaces::ColumnPlaces(sdb::TableDef const& def, SqlTable table) : ColumnPlaces()
+{
+    places_[static_cast<std::size_t>(column::kId.position)] = def.FindColumn(column::kId.name);
+    for (Column const& next : ColumnsAfterId(table))
+        places_[static_cast<std::size_t>(next.position)] = def.FindColumn(next.name);
+}
 
 std::unique_ptr<Storage> Storage::Open(sdb::Database& database, std::string const& name)
 {
@@ -60,6 +67,7 @@ Storage::Storage(sdb::Database& database, std::string name)
 {
     for (std::size_t i = 0; i < kSqlTables.size(); ++i) {
         tables_[i] = database.OpenTable(database.FindPrototype(SqlTableName(name_, kSqlTables[i]).c_str()));
+        places_[i] = ColumnPlaces(tables_[i]->Def(), kSqlTables[i]);
         newRows_[i].Initialize(&tables_[i]->Def());
     }
 }
@@ -72,7 +80,7 @@ Storage::~Storage()
 
 bool Storage::HasViewables() const
 {
-    return column::kViewableId.position < Table(SqlTable::Objects).Def().ColumnCount();
+    return Places(SqlTable::Objects).Has(column::kViewableId);
 }
 
 void Storage::ForEachAttribute(std::function<void(Id, AttributeDef const&)> const& visit)
@@ -80,7 +88,7 @@ void Storage::ForEachAttribute(std::function<void(Id, AttributeDef const&)> cons
     sdb::Table& attributes = Table(SqlTable::Attributes);
     attributes.SelectAll();
     while (sdb::Row const* const row = attributes.Next())
-        visit(row->Key(), AttributeOf(*row));
+        visit(row->Key(), AttributeOf(*row, Places(SqlTable::Attributes)));
 }
 
 Id Storage::FindObject(Value const& externalId, Id viewableValueId)
@@ -92,7 +100,7 @@ Id Storage::FindObject(Value const& externalId, Id viewableValueId)
     while (sdb::Row const* const row = objects.Next()) {
         if (!HasViewables()) {
             found = row->Key();
-        } else if (FieldOf(*row, column::kViewableId).AsInt64() == viewableValueId) {
+        } else if (Places(SqlTable::Objects).Of(*row, column::kViewableId).AsInt64() == viewableValueId) {
             found = row->Key();
             objects.EndSelect();
         }
@@ -104,7 +112,7 @@ Id Storage::FindValue(Value const& value)
 {
     sdb::Table& values = Table(SqlTable::Values);
     values.SelectWhereEquals(column::kValue.name, value);
-    return TakeFirst(values, column::kId);
+    return TakeFirst(values, Places(SqlTable::Values), column::kId);
 }
 
 Id Storage::FindValueIdOf(Id entity, Id attribute)
@@ -113,7 +121,7 @@ Id Storage::FindValueIdOf(Id entity, Id attribute)
         "entity_id=" + std::to_string(entity) + " AND attribute_id=" + std::to_string(attribute);
     sdb::Table& properties = Table(SqlTable::Properties);
     properties.Select(filter.c_str(), nullptr, true);
-    return TakeFirst(properties, column::kValueId);
+    return TakeFirst(properties, Places(SqlTable::Properties), column::kValueId);
 }
 
 bool Storage::ReadValue(Id valueId, Value& value)
@@ -121,56 +129,62 @@ bool Storage::ReadValue(Id valueId, Value& value)
     sdb::Table& values = Table(SqlTable::Values);
     sdb::Row const* const row = values.SelectByKey(valueId);
     if (row != nullptr)
-        value = FieldOf(*row, column::kValue);
+        value = Places(SqlTable::Values).Of(*row, column::kValue);
     values.EndSelect();
     return row != nullptr;
 }
 
-template <typename... Fields>
-sdb::Row const& Storage::NewRow(SqlTable table, Fields&&... fields)
+NewRow Storage::StartRow(SqlTable table)
 {
-    sdb::Row& row = newRows_[static_cast<std::size_t>(table)];
-    int position = column::kId.position;
-    auto const setNext = [&](Value&& field) {
-        if (++position < row.FieldCount())
-            row.FieldAsIs(position) = std::move(field);
-    };
-    (setNext(std::forward<Fields>(fields)), ...);
-    return row;
+    auto const at = static_cast<std::size_t>(table);
+    return {newRows_[at], places_[at]};
 }
 
-template <typename... Fields>
-Id Storage::Insert(SqlTable table, Fields&&... fields)
+Id Storage::Insert(SqlTable table, NewRow const& row)
 {
     Id id = 0;
-    return Table(table).Insert(NewRow(table, std::forward<Fields>(fields)...), &id, true) ? id : 0;
+    return Table(table).Insert(row.Row(), &id, true) ? id : 0;
 }
 
 Id Storage::InsertAttribute(AttributeDef const& def)
 {
     auto const text = Value::BorrowedString;
     auto const integer = [](auto code) { return Value::Int64(static_cast<std::int32_t>(code)); };
-    return Insert(SqlTable::Attributes, text(def.name), text(def.category), integer(def.data_type),
-                  text(def.data_type_context), text(def.description), text(def.display_name),
-                  integer(def.flags), integer(def.display_precision), text(def.brask_parameter));
+    NewRow row = StartRow(SqlTable::Attributes);
+    row.Set(column::kName, text(def.name))
+        .Set(column::kCategory, text(def.category))
+        .Set(column::kDataType, integer(def.data_type))
+        .Set(column::kDataTypeContext, text(def.data_type_context))
+        .Set(column::kDescription, text(def.description))
+        .Set(column::kDisplayName, text(def.display_name))
+        .Set(column::kFlags, integer(def.flags))
+        .Set(column::kDisplayPrecision, integer(def.display_precision))
+        .Set(column::kBraskParameter, text(def.brask_parameter));
+    return Insert(SqlTable::Attributes, row);
 }
 
 Id Storage::InsertObject(Value const& externalId, Id viewableValueId)
 {
-    return Insert(SqlTable::Objects, Borrow(externalId),
-                  viewableValueId != 0 ? Value::Int64(viewableValueId) : Value());
+    NewRow row = StartRow(SqlTable::Objects);
+    row.Set(column::kExternalId, Borrow(externalId))
+        .Set(column::kViewableId, viewableValueId != 0 ? Value::Int64(viewableValueId) : Value());
+    return Insert(SqlTable::Objects, row);
 }
 
 Id Storage::InsertValue(Value const& value)
 {
-    return Insert(SqlTable::Values, Borrow(value));
+    NewRow row = StartRow(SqlTable::Values);
+    row.Set(column::kValue, Borrow(value));
+    return Insert(SqlTable::Values, row);
 }
 
 Id Storage::InsertProperty(Id entity, Id attribute, Id valueId)
 {
-    return Table(SqlTable::Properties)
-        .Append(NewRow(SqlTable::Properties, Value::Int64(entity), Value::Int64(attribute),
-                       Value::Int64(valueId)));
+    NewRow row = StartRow(SqlTable::Properties);
+    row.Set(column::kEntityId, Value::Int64(entity))
+        .Set(column::kAttributeId, Value::Int64(attribute))
+        .Set(column::kValueId, Value::Int64(valueId));
+    return Table(SqlTable::Properties).Append(row.Row());
 }
 
 } // namespace pdb

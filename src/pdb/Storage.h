@@ -9,8 +9,50 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace pdb {
+
+/// Where the columns of one table stand in the file, found by their names.
+class ColumnPlaces {
+public:
+    ColumnPlaces() { places_.fill(sdb::kNoPosition); }
+    ColumnPlaces(sdb::TableDef const& def, SqlTable table);
+
+    /// `kNoPosition` when the file's table lacks the column. The column must be one of the table's.
+    int PlaceOf(Column const& column) const { return places_[static_cast<std::size_t>(column.position)]; }
+    bool Has(Column const& column) const { return PlaceOf(column) != sdb::kNoPosition; }
+
+    /// The row's field; Null when the file's table lacks the column.
+    sdb::Value const& Of(sdb::Row const& row, Column const& column) const
+    {
+        static sdb::Value const null;
+        int const place = PlaceOf(column);
+        return place != sdb::kNoPosition ? row.Field(place) : null;
+    }
+
+private:
+    std::array<int, kMostColumns> places_;
+};
+
+/// A row for an insert, filled column by column. A field whose column the file's table lacks is left out.
+class NewRow {
+public:
+    NewRow(sdb::Row& row, ColumnPlaces const& places) : row_(row), places_(places) {}
+
+    NewRow& Set(Column const& column, sdb::Value&& value)
+    {
+        if (int const place = places_.PlaceOf(column); place != sdb::kNoPosition)
+            row_.FieldAsIs(place) = std::move(value);
+        return *this;
+    }
+
+    sdb::Row const& Row() const { return row_; }
+
+private:
+    sdb::Row& row_;
+    ColumnPlaces const& places_;
+};
 
 /// The open SQL tables of one property table, row by row, without any cache. Ids are 0 for none or failure.
 class Storage {
@@ -23,6 +65,7 @@ public:
     std::int32_t Version() const { return version_; }
     sdb::Database& Database() const { return database_; }
     sdb::Table& Table(SqlTable table) const { return *tables_[static_cast<std::size_t>(table)]; }
+    ColumnPlaces const& Places(SqlTable table) const { return places_[static_cast<std::size_t>(table)]; }
     bool HasViewables() const;
 
     void ForEachAttribute(std::function<void(Id, AttributeDef const&)> const& visit);
@@ -41,16 +84,15 @@ public:
 private:
     Storage(sdb::Database& database, std::string name);
 
-    /// Takes the fields after the id, in order. An older table gets those that it has columns for.
-    template <typename... Fields>
-    sdb::Row const& NewRow(SqlTable table, Fields&&... fields);
-    template <typename... Fields>
-    Id Insert(SqlTable table, Fields&&... fields);
+    /// The table's row for inserts, with the fields of the last one.
+    NewRow StartRow(SqlTable table);
+    Id Insert(SqlTable table, NewRow const& row);
 
     sdb::Database& database_;
     std::string name_;
     std::int32_t version_;
     std::array<std::unique_ptr<sdb::Table>, kSqlTables.size()> tables_;
+    std::array<ColumnPlaces, kSqlTables.size()> places_;
     std::array<sdb::Row, kSqlTables.size()> newRows_; ///< Kept so that an insert allocates no row.
 };
 
@@ -65,12 +107,5 @@ public:
 private:
     sdb::Table& table_;
 };
-
-/// The row's field; Null when its table is too old to have the column.
-inline sdb::Value const& FieldOf(sdb::Row const& row, Column const& column)
-{
-    static sdb::Value const null;
-    return column.position < row.FieldCount() ? row.Field(column.position) : null;
-}
 
 } // namespace pdb

@@ -238,6 +238,38 @@ TEST(PropertyTable, WorksWithTheColumnsThatAnOlderFileHas)
     EXPECT_EQ(t->FindValue(Text("plan")), 0);
 }
 
+TEST(PropertyTable, AnUpgradedFileKeepsEachFieldInTheColumnOfItsName)
+{
+    // The upgrade adds the later columns at the end, in order of name: brask_parameter, display_name ...
+    OldTable t;
+    ASSERT_TRUE(t.database.CreatePropertyTable("old"));
+    PropertyTable upgraded;
+    ASSERT_TRUE(upgraded.Open(&t.database, "old", false));
+
+    constexpr AttributeDef kDistinct{
+        "n", "c", AttributeDataType::Integer, "x", "d", "s", AttributeFlags::Hidden, 4, "p"};
+    EXPECT_EQ(upgraded.AddAttribute(kDistinct), 2);
+    EXPECT_THAT(
+        t.Query("select name, category, data_type, data_type_context, description, display_name, flags, "
+                "display_precision, brask_parameter from _old_attr order by id"),
+        ElementsAre(ElementsAre("Width", StoredValue(), 3, "mm", StoredValue(), StoredValue(), StoredValue(),
+                                StoredValue(), StoredValue()),
+                    ElementsAre("n", "c", 2, "x", "d", "s", 1, 4, "p")));
+
+    PropertyTable reopened;
+    ASSERT_TRUE(reopened.Open(&t.database, "old", false));
+    EXPECT_EQ(reopened.FindAttribute(kDistinct), 2);
+    std::string attributes;
+    reopened.ExportToMemory(
+        [](void* kept, char const*, ExportKind kind, void const* bytes, std::size_t count) {
+            if (kind == ExportKind::Attributes)
+                static_cast<std::string*>(kept)->assign(static_cast<char const*>(bytes), count);
+        },
+        &attributes, false, false);
+    EXPECT_EQ(attributes, "[0,\n[\"Width\",null,3,\"mm\",null,null,0,0,null],\n"
+                          "[\"n\",\"c\",2,\"x\",\"d\",\"s\",1,4,\"p\"]\n]");
+}
+
 TEST(PropertyTable, StoresTheReplacementOfAnExternalReference)
 {
     NewTable t;
