@@ -23,6 +23,22 @@ char const* Printable(char const* text)
     return text != nullptr ? text : "(null)";
 }
 
+void PrintPropertyNotAdded(Id entity, Id attribute, Id valueId)
+{
+    std::fprintf(stderr, "Failed to add property %" PRId64 " %" PRId64 " %" PRId64 "\n", entity, attribute,
+                 valueId);
+}
+
+/// A property row is answered its id at once, and may reach the file only later, with others: a row of a
+/// batch that fails is told of here.
+void ReportLostProperty(sdb::Row const& row)
+{
+    ColumnPlaces const places(row.Def(), SqlTable::Properties);
+    PrintPropertyNotAdded(places.Of(row, column::kEntityId).AsInt64(),
+                          places.Of(row, column::kAttributeId).AsInt64(),
+                          places.Of(row, column::kValueId).AsInt64());
+}
+
 } // namespace
 
 struct PropertyTable::Caches {
@@ -46,6 +62,7 @@ bool PropertyTable::Open(PropertyDatabase* database, char const* name, bool addB
         return false;
     }
 
+    storage_->Table(SqlTable::Properties).ReportLostRowsTo(ReportLostProperty);
     storage_->ForEachAttribute([this](Id id, AttributeDef const& def) { caches_->attributes.Add(id, def); });
     if (addBuiltins) {
         for (AttributeDef const& def : kBuiltInAttributeDefs)
@@ -160,8 +177,7 @@ Id PropertyTable::AddPropertyRow(Id entity, Id attribute, Id valueId)
 
     Id const id = storage_->InsertProperty(entity, attribute, valueId);
     if (id == 0)
-        std::fprintf(stderr, "Failed to add property %" PRId64 " %" PRId64 " %" PRId64 "\n", entity,
-                     attribute, valueId);
+        PrintPropertyNotAdded(entity, attribute, valueId);
     return id;
 }
 

@@ -67,8 +67,9 @@ public:
     Id AddValue(sdb::Value const& value);
     Id GetOrAddValue(sdb::Value const& value);
 
-    /// The ids are not checked, and a repeated property is a further row. Inside a transaction the rows
-    /// reach the file in batches, so a failure may show only in `PropertyDatabase::Commit`.
+    /// The ids are not checked, and a repeated property is a further row. Inside a transaction most rows are
+    /// answered their ids before they reach the file, in batches: when a batch fails, each of its rows is
+    /// reported as one that could not be added, and `PropertyDatabase::Commit` fails.
     Id AddPropertyRow(Id entity, Id attribute, Id valueId);
     Id AddProperty(Id entity, Id attribute, sdb::Value const& value);
 

@@ -143,11 +143,11 @@ Statement DatabaseSQLite::Compile(char const* sql)
     return Statement(statement);
 }
 
-void DatabaseSQLite::StartQueue(TableDef const& table, std::int64_t lastKey)
+void DatabaseSQLite::StartQueue(TableDef const& table, std::int64_t lastKey, Table::LostRowReport report)
 {
     EndQueue();
     if (inTransaction_ && !hasLostWrites_ && sqlite3_get_autocommit(connection_.get()) == 0)
-        queue_ = std::make_unique<RowQueue>(*this, table, lastKey);
+        queue_ = std::make_unique<RowQueue>(*this, table, lastKey, report);
 }
 
 void DatabaseSQLite::EndQueue()

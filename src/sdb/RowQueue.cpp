@@ -16,8 +16,9 @@ constexpr std::size_t kFieldsPerStatement = 384;
 
 } // namespace
 
-RowQueue::RowQueue(DatabaseSQLite& database, TableDef table, std::int64_t lastKey)
-    : database_(database), table_(std::move(table)), lastKey_(lastKey)
+RowQueue::RowQueue(DatabaseSQLite& database, TableDef table, std::int64_t lastKey,
+                   Table::LostRowReport report)
+    : database_(database), table_(std::move(table)), lastKey_(lastKey), report_(report)
 {}
 
 std::int64_t RowQueue::Push(Row const& row)
@@ -26,12 +27,13 @@ std::int64_t RowQueue::Push(Row const& row)
         if (i != table_.PrimaryKeyPosition())
             fields_.push_back(row.Field(i));
     }
+    std::int64_t const key = ++lastKey_;
     if (fields_.size() >= kFieldsPerStatement) {
         if (!fullInsert_)
             fullInsert_ = PrepareForWaitingRows();
         InsertWaitingRows(fullInsert_);
     }
-    return ++lastKey_;
+    return key;
 }
 
 void RowQueue::Drain()
@@ -55,11 +57,28 @@ void RowQueue::InsertWaitingRows(Statement const& insert)
     if (result == SQLITE_OK)
         result = database_.Step(insert.get());
     sqlite3_reset(insert.get());
-    fields_.clear();
 
     if (result != SQLITE_DONE) {
         std::fprintf(stderr, "Insert failed: %d\n", result);
+        ReportWaitingRows();
         database_.NoteAcceptedRowsLost();
+    }
+    fields_.clear();
+}
+
+void RowQueue::ReportWaitingRows() const
+{
+    if (report_ == nullptr)
+        return;
+
+    Row row;
+    row.Initialize(&table_);
+    auto field = fields_.begin();
+    std::int64_t const rowCount = std::ssize(fields_) / (table_.ColumnCount() - 1);
+    for (std::int64_t key = lastKey_ - rowCount + 1; key <= lastKey_; ++key) {
+        for (int i = 0; i < row.FieldCount(); ++i)
+            row.FieldAsIs(i) = i == table_.PrimaryKeyPosition() ? Value::Int64(key) : *field++;
+        report_(row);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "sdb/Row.h"
 #include "sdb/Statement.h"
+#include "sdb/Table.h"
 #include "sdb/TableDef.h"
 
 #include <cstdint>
@@ -17,8 +18,9 @@ class DatabaseSQLite;
 /// see or change that table, so the keys are known beforehand.
 class RowQueue {
 public:
-    /// `lastKey` is the table's largest.
-    RowQueue(DatabaseSQLite& database, TableDef table, std::int64_t lastKey);
+    /// `lastKey` is the table's largest. `report`, which may be null, hears of each row that could not be
+    /// inserted after all.
+    RowQueue(DatabaseSQLite& database, TableDef table, std::int64_t lastKey, Table::LostRowReport report);
 
     bool IsFor(std::string_view table) const { return table == table_.Name(); }
     bool Fits(Row const& row) const { return row.FieldCount() == table_.ColumnCount(); }
@@ -32,10 +34,12 @@ public:
 private:
     Statement PrepareForWaitingRows();
     void InsertWaitingRows(Statement const& insert);
+    void ReportWaitingRows() const;
 
     DatabaseSQLite& database_;
     TableDef table_;
-    std::int64_t lastKey_;
+    std::int64_t lastKey_; ///< That of the last row taken, waiting or not.
+    Table::LostRowReport report_;
     std::vector<Value> fields_; ///< Row after row, without the keys.
     Statement fullInsert_;
 };

@@ -27,10 +27,16 @@ public:
     /// definition: its columns are then matched by name, and those it lacks are NULL.
     virtual bool Insert(Row const& row, std::int64_t* newKey, bool nullKey) = 0;
 
+    /// Told of a row that `Append` answered a key for and that could then not be stored; the row has that
+    /// key. It is called while the database writes, so it must not use the database.
+    using LostRowReport = void (*)(Row const& row);
+
     /// Inserts under a key that the database chooses, and answers it, or 0. For many rows that no constraint
     /// can refuse: inside a transaction they may be written later and together, though before anything reads
-    /// them. A failure by then shows as a lost write, and fails the commit.
+    /// them. A failure by then shows as a lost write, fails the commit, and goes to the report of
+    /// `ReportLostRowsTo`, one call for each row that is lost.
     virtual std::int64_t Append(Row const& row);
+    void ReportLostRowsTo(LostRowReport report) { lostRowReport_ = report; }
 
     /// These write the fields that are not Unset. The first answers the rows changed, or -1.
     virtual std::int64_t Update(Row const& row, char const* filter) = 0;
@@ -83,11 +89,15 @@ protected:
     /// Copies the definition, so that the table outlives a reloading of its database's schema.
     explicit Table(TableDef const* def);
 
+    /// Null when nobody asked.
+    LostRowReport LostRowReporter() const { return lostRowReport_; }
+
 private:
     template <typename Visit>
     void ForEachValue(char const* column, char const* filter, Visit visit);
 
     std::optional<TableDef> def_;
+    LostRowReport lostRowReport_ = nullptr;
 };
 
 } // namespace sdb

@@ -52,7 +52,7 @@ std::int64_t TableSQLite::Append(Row const& row)
     // The first row is written at once, which shows that the table takes rows, and where its keys stand.
     std::int64_t const key = Table::Append(row);
     if (key != 0 && Def().HasPrimaryKey() && Def().ColumnCount() > 1)
-        database_->StartQueue(Def(), key);
+        database_->StartQueue(Def(), key, LostRowReporter());
     return key;
 }
 
