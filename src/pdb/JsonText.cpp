@@ -1,8 +1,8 @@
 #include "pdb/JsonText.h"
 
 #include "sdb/Exceptions.h"
+#include "utf8/WellFormed.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -16,10 +16,13 @@ namespace {
 
 using NumberText = std::array<char, 64>;
 
-bool NeedsEscape(char character)
-{
-    return static_cast<unsigned char>(character) < ' ' || character == '"' || character == '\\';
-}
+/// The bytes that go into a JSON string as they are, without a look at those around them.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = ' '; byte < 0x80; ++byte)
+        plain[byte] = byte != '"' && byte != '\\';
+    return plain;
+}();
 
 void AppendEscapeOf(StringBuffer& buffer, char character)
 {
@@ -38,16 +41,33 @@ void AppendEscapeOf(StringBuffer& buffer, char character)
     }
 }
 
+/// Runs of plain bytes and well-formed UTF-8 are appended whole.
 void AppendEscaped(StringBuffer& buffer, std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        std::size_t const plain = std::ranges::find_if(bytes, NeedsEscape) - bytes.begin();
-        buffer.Append(bytes.substr(0, plain));
-        if (plain == bytes.size())
-            return;
-        AppendEscapeOf(buffer, bytes[plain]);
-        bytes.remove_prefix(plain + 1);
+    std::size_t copied = 0;
+    std::size_t at = 0;
+    auto const appendPlainRun = [&] { buffer.Append(bytes.substr(copied, at - copied)); };
+    while (at < bytes.size()) {
+        auto const byte = static_cast<unsigned char>(bytes[at]);
+        if (kPlainBytes[byte]) {
+            ++at;
+            continue;
+        }
+        if (byte < 0x80) {
+            appendPlainRun();
+            AppendEscapeOf(buffer, bytes[at]);
+            ++at;
+        } else if (utf8::Sequence const sequence = utf8::SequenceAt(bytes.substr(at)); sequence.wellFormed) {
+            at += sequence.length;
+            continue;
+        } else {
+            appendPlainRun();
+            buffer.Append(utf8::kReplacement);
+            at += sequence.length;
+        }
+        copied = at;
     }
+    appendPlainRun();
 }
 
 std::string_view WithDigits(NumberText& text, double number, int significantDigits)

@@ -10,8 +10,9 @@ namespace pdb {
 
 void AppendJSInt(sdb::StringBuffer& buffer, std::int64_t number);
 
-/// These escape quotes, backslashes and control bytes, and leave every other byte as it is. They add no
-/// quotes of their own. A null pointer throws the string-utility exception.
+/// These escape quotes, backslashes and control bytes, put U+FFFD in place of each sequence that is not
+/// UTF-8 (`utf8::SequenceAt` delimits it), and leave every other byte as it is. They add no quotes of their
+/// own. A null pointer throws the string-utility exception.
 void AppendJSEscaped(sdb::StringBuffer& buffer, char const* text);
 void AppendJSBinary(sdb::StringBuffer& buffer, void const* bytes, std::int32_t count);
 

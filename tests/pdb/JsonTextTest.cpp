@@ -1,4 +1,5 @@
 #include "pdb/JsonText.h"
+#include "support/IllFormedUtf8.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,28 @@ TEST(JsonText, FormatsEveryKindOfValue)
                                            {Value::Double(Limits::quiet_NaN()), R"("NaN")"},
                                            {Value::String("a\t\n\f\r\"\\\b\x1F/\x7F\xC3\xA9"),
                                             "\"a\\t\\n\\f\\r\\\"\\\\\\u0008\\u001f/\x7F\xC3\xA9\""},
-                                           {Value::Blob("a\0\xFF", 3), "\"a\\u0000\xFF\""},
+                                           {Value::Blob("a\0\xFF", 3), "\"a\\u0000\xEF\xBF\xBD\""},
                                            {Value::Blob("", 0), R"("")"}}) {
         pdb::FormatJSValue(buffer, c.value, false);
         EXPECT_STREQ(buffer.Text(), c.json);
     }
     EXPECT_THROW(pdb::AppendJSEscaped(buffer, nullptr), std::runtime_error);
+}
+
+TEST(JsonText, PutsOneReplacementForEachSequenceThatIsNotUtf8)
+{
+    sdb::StringBuffer buffer;
+    for (support::Utf8Case const& c : support::kUtf8Cases) {
+        std::string const given(c.given);
+        std::string const written = "\"" + std::string(c.written) + "\"";
+        pdb::FormatJSValue(buffer, Value::BorrowedString(given.c_str()), false);
+        EXPECT_EQ(buffer.Text(), written) << given;
+        pdb::FormatJSValue(buffer, Value::BorrowedBlob(given.data(), static_cast<std::int32_t>(given.size())),
+                           false);
+        EXPECT_EQ(buffer.Text(), written) << given;
+    }
+
+    // Escapes and replacements side by side.
+    pdb::FormatJSValue(buffer, Value::BorrowedString("\"\xE2\x82\n\x80\\"), false);
+    EXPECT_STREQ(buffer.Text(), "\"\\\"\xEF\xBF\xBD\\n\xEF\xBF\xBD\\\\\"");
 }
