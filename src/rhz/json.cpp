@@ -1,5 +1,7 @@
 #include "rhz/json.h"
 
+#include "utf8/WellFormed.h"
+
 #include <cJSON.h>
 
 #include <algorithm>
@@ -137,7 +139,8 @@ json_document::json_document(char const* text) : root_(cJSON_Parse(text), cJSON_
 std::string json_document::print() const
 {
     std::unique_ptr<char, void (*)(void*)> const text(cJSON_Print(root_.get()), cJSON_free);
-    return or_empty(text.get());
+    // cJSON copies the bytes of a text as they are.
+    return text ? utf8::WellFormed(text.get()) : std::string();
 }
 
 } // namespace rhz

@@ -73,7 +73,8 @@ public:
     json_builder builder() { return json_builder(root_.get()); }
     json_view view() const { return json_view(root_.get()); }
 
-    /// Formatted. Empty when memory runs out.
+    /// Formatted, with U+FFFD in place of each sequence of a text that is not UTF-8. Empty when memory runs
+    /// out.
     std::string print() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "Helpers.h"
 #include "rhz/sheet_metadata.h"
 #include "support/Drawing.h"
+#include "support/IllFormedUtf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -86,6 +87,16 @@ void Collect(void* rows, Arguments... arguments)
 TEST(SheetMetadata, WritesEverySectionInOrder)
 {
     EXPECT_EQ(Written(FullSheet()), Json::parse(kFullSheet));
+}
+
+TEST(SheetMetadata, PutsOneReplacementForEachSequenceThatIsNotUtf8)
+{
+    // The parser refuses a file that is not UTF-8.
+    for (support::Utf8Case const& c : support::kUtf8Cases) {
+        sheet_metadata sheet;
+        sheet.set_title(std::string(c.given).c_str());
+        EXPECT_EQ(Written(sheet)["title"], std::string(c.written)) << c.given;
+    }
 }
 
 TEST(SheetMetadata, FreshSheetHasNoOptionalSection)
