@@ -11,6 +11,7 @@
 #include "toolkit/ExternalIds.h"
 #include "toolkit/ObjectIds.h"
 #include "toolkit/TextFile.h"
+#include "utf8/WellFormed.h"
 
 namespace QMX {
 namespace {
@@ -61,7 +62,8 @@ bool AnimationWriter::ExportAnimations(IObject const& file)
         return false;
 
     UTF16String const path = folder_.PathOf(ToUTF16(kFileName));
-    if (!ExporterUtil::WriteTextFile(path, WithEntityIds(animation->Data(), animation->PathSet()))) {
+    std::string const text = utf8::WellFormed(WithEntityIds(animation->Data(), animation->PathSet()).Str());
+    if (!ExporterUtil::WriteTextFile(path, text)) {
         failures_.ReportWriteFailure(path.View());
         return false;
     }

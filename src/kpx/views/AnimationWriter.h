@@ -17,7 +17,8 @@ class FailureReporter;
 class KPXConsumerOptions;
 class PackageFolder;
 
-/// Writes "animations.json": the document's animation text with entity ids in the place of occurrence paths.
+/// Writes "animations.json": the document's animation text with entity ids in the place of occurrence paths,
+/// and U+FFFD in place of each sequence that is not UTF-8.
 class AnimationWriter {
 public:
     /// The table and the event manager may be null.
