@@ -26,7 +26,8 @@ private:
     std::string text_;
 };
 
-/// The text with U+FFFD in place of every byte that is not part of a well-formed sequence.
+/// The text with one U+FFFD in place of each ill-formed sequence: the longest start of a well-formed
+/// sequence, or else a single byte.
 std::string WellFormed(std::string_view text);
 
 } // namespace zantrell::nimbrel::core::string

@@ -2,6 +2,7 @@
 
 #include "package/io/JsonWriter.h"
 #include "package/io/OutputFile.h"
+#include "support/IllFormedUtf8.h"
 
 namespace zantrell::nimbrel::package {
 namespace {
@@ -46,6 +47,15 @@ TEST(JsonWriter, AnyTextAndNumberGiveWellFormedJson)
     writer.BeginObject().Member("a\"\\", std::string("\n\0ä\xC3(\xFF", 7));
     writer.Member("n", std::array<double, 4>{0.1, -1e300, kNaN, kInfinity}).EndObject();
     EXPECT_EQ(writer.Text(), R"({"a\"\\":"\u000a\u0000ä�(�","n":[0.1,-1e+300,null,null]})");
+}
+
+TEST(JsonWriter, PutsOneReplacementForEachSequenceThatIsNotUtf8)
+{
+    for (support::Utf8Case const& c : support::kUtf8Cases) {
+        JsonWriter writer;
+        writer.Value(c.given);
+        EXPECT_EQ(writer.Text(), "\"" + std::string(c.written) + "\"") << c.given;
+    }
 }
 
 TEST(JsonWriter, ALongTextGoesToItsFileWhileItIsWritten)
