@@ -2,6 +2,8 @@
 #include "BuildingFixture.h"
 
 #include "extension_data/Shapes.h"
+#include "kpx/building/ModelDataJson.h"
+#include "support/IllFormedUtf8.h"
 
 namespace {
 
@@ -254,6 +256,15 @@ TEST_F(ModelData, SurvivesLoopsAndTextThatIsNotUtf8)
 
     EXPECT_EQ(Column(data["levels"], "elevation"), json({2.5}));
     EXPECT_EQ(Column(data["grids"], "label"), json({"A\uFFFD"}));
+}
+
+TEST(ModelDataText, PutsOneReplacementForEachSequenceThatIsNotUtf8)
+{
+    for (support::Utf8Case const& c : support::kUtf8Cases) {
+        QMX::ModelData data;
+        data.levels = {{{QMX::UTF8String(c.given), 0}}};
+        EXPECT_EQ(json::parse(QMX::ToJsonText(data))["levels"][0]["name"], std::string(c.written)) << c.given;
+    }
 }
 
 TEST_F(ModelData, AnAxisThatLiesTooDeepToBeFoundFailsTheConversion)
