@@ -23,11 +23,9 @@ void Require(bool condition, fs::path const& file, std::string const& complaint)
         throw std::runtime_error(file.string() + " " + complaint);
 }
 
-void CheckJson(fs::path const& file, std::string text)
+/// Strictly, as a viewer reads it: a text that is not UTF-8 makes the file unreadable.
+void CheckJson(fs::path const& file, std::string const& text)
 {
-    // The bytes of a property's value are exported as they came, so they need not be UTF-8.
-    std::ranges::replace_if(
-        text, [](unsigned char byte) { return byte >= 0x80; }, '?');
     Require(json::accept(text), file, "is not JSON");
 }
 
