@@ -15,9 +15,11 @@ void CollectExportedFile(void* files, char const* resourceType, char const* file
 
 } // namespace
 
-PropertyStore::PropertyStore(UTF8String folder, std::string_view fileName)
-    : folder_(std::move(folder)), path_(folder_ + fileName), isOpen_(CreatePropertyDatabase())
-{}
+PropertyStore::PropertyStore(UTF8String folder, std::string_view fileName) : folder_(std::move(folder))
+{
+    path_ = folder_ + fileName;
+    isOpen_ = CreatePropertyDatabase();
+}
 
 bool PropertyStore::CreatePropertyDatabase()
 try {
@@ -41,7 +43,9 @@ PropertyStoreResult PropertyStore::Finish()
 {
     PropertyStoreResult result;
     try {
-        result.databaseIsWhole = isOpen_ && database_.Commit() && !database_.HasLostWrites();
+        // The commit stores the rows that still wait, so only after it can the database tell of lost ones.
+        bool const committed = isOpen_ && database_.Commit();
+        result.databaseIsWhole = committed && !database_.HasLostWrites();
         if (result.databaseIsWhole)
             table_.ExportJson(folder_.CStr(), CollectExportedFile, &result.files);
         else

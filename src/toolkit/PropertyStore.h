@@ -44,7 +44,7 @@ private:
     UTF8String folder_;
     UTF8String path_;
     pdb::PropertyDatabase database_;
-    pdb::PropertyTable table_;
+    pdb::PropertyTable table_; ///< Declared after its database, which must outlive it.
     bool isOpen_ = false;
 };
 
