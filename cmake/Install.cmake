@@ -1,11 +1,12 @@
-# What `cmake --install` gives: the plug-in, the stand-ins that it runs against, their headers, and a package
-# for find_package(qmx_kpx_consumer). Its targets are qmx::NAME, there and in this build alike.
+# What `cmake --install` gives: the plug-in, the stand-ins that it runs against, the drawing package library
+# for reading sheets, their headers, and a package for find_package(qmx_kpx_consumer). Its targets are
+# qmx::NAME, there and in this build alike.
 
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
 
 set(stand_ins qmx_api qmx_extension_data qmx_source hbn_package folivant)
-set(libraries qmx_kpx_consumer ${stand_ins})
+set(libraries qmx_kpx_consumer rhz ${stand_ins})
 
 foreach(library IN LISTS libraries)
     add_library(qmx::${library} ALIAS ${library})
@@ -15,6 +16,9 @@ endforeach()
 
 install(TARGETS qmx_kpx_consumer EXPORT qmx INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY include/ TYPE INCLUDE)
+
+# Static, so the plug-in keeps its own hidden copy and a reader links this one.
+install(TARGETS rhz EXPORT qmx FILE_SET HEADERS)
 
 # Folder names such as host/ are too general to stand among a system's headers.
 set(platform_headers ${CMAKE_INSTALL_INCLUDEDIR}/qmx_platform)
