@@ -13,6 +13,8 @@ foreach(library IN LISTS libraries)
     target_compile_features(${library} INTERFACE cxx_std_20)
     set_target_properties(${library} PROPERTIES INSTALL_RPATH $ORIGIN)
 endforeach()
+# A project of examples/ that calls find_package(qmx_kpx_consumer) gets these targets when it is built here.
+file(WRITE ${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/qmx_kpx_consumer-config.cmake "")
 
 install(TARGETS qmx_kpx_consumer EXPORT qmx INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY include/ TYPE INCLUDE)
