@@ -57,9 +57,11 @@ cJSON const* Member(cJSON const* object, char const* key)
     return cJSON_GetObjectItemCaseSensitive(object, key);
 }
 
+/// -1 when the member is no number.
 int IndexIn(cJSON const* object, char const* key)
 {
-    return static_cast<int>(cJSON_GetNumberValue(Member(object, key)));
+    cJSON const* const index = Member(object, key);
+    return cJSON_IsNumber(index) ? index->valueint : -1;
 }
 
 /// The vertical angle of the camera that the scene opens with.

@@ -86,7 +86,8 @@ Rows LevelsIn(fs::path const& document)
     cJSON const* level = nullptr;
     cJSON_ArrayForEach(level, cJSON_GetObjectItemCaseSensitive(model.get(), "levels"))
     {
-        levels.push_back(std::string(cJSON_GetStringValue(cJSON_GetObjectItem(level, "name"))) + " at " +
+        char const* const name = cJSON_GetStringValue(cJSON_GetObjectItem(level, "name"));
+        levels.push_back(std::string(name != nullptr ? name : "") + " at " +
                          std::to_string(cJSON_GetNumberValue(cJSON_GetObjectItem(level, "elevation"))) +
                          ", " + std::to_string(cJSON_GetNumberValue(cJSON_GetObjectItem(level, "height"))));
     }
