@@ -21,6 +21,8 @@ install(DIRECTORY include/ TYPE INCLUDE)
 
 # Static, so the plug-in keeps its own hidden copy and a reader links this one.
 install(TARGETS rhz EXPORT qmx FILE_SET HEADERS)
+# It checks the texts that rhz writes; only its archive is needed, for linking.
+install(TARGETS utf8 EXPORT qmx)
 
 # Folder names such as host/ are too general to stand among a system's headers.
 set(platform_headers ${CMAKE_INSTALL_INCLUDEDIR}/qmx_platform)
