@@ -39,8 +39,11 @@
 
 namespace QMX {
 
-/// The collaborators of a `KPXExporter`, wired together. Only the exporter sees this. Each member uses only
-/// those above it, but for the two halves of the walk, which call each other.
+/// The collaborators of a `KPXExporter`, wired together. Only the exporter sees this.
+///
+/// Members are built in the order in which they are declared, and destroyed in the reverse order, so each is
+/// built from those above it only, and none below it may be named in its initializer. The two halves of the
+/// walk call each other: the component walker hands itself to the instance walker with each instance.
 struct SceneWriters {
     SceneWriters(ConsumerContext& consumerContext, PackageFolder const& packageFolder,
                  FailureReporter& failureReporter, IParameterUtility const* parameterUtility)
@@ -118,8 +121,8 @@ struct SceneWriters {
     // The walk.
     ContainerWalker containers{registry, ids,        nodes,      fragments, entities,
                                resolver, visibility, viewpoints, nesting};
-    InstanceWalker instances{components, registry,   nodes,    instanceRows, flags,
-                             building,   alignments, resolver, viewpoints,   failures};
+    InstanceWalker instances{registry,   nodes,    instanceRows, flags,   building,
+                             alignments, resolver, viewpoints,   failures};
     ComponentWalker components{instances, containers,  fragments,     registry, context.layers, styles,
                                building,  collections, componentRows, flags,    views,          nesting};
     RootWalker roots{package.TreeRoot(),

@@ -16,7 +16,7 @@ bool ComponentWalker::ProcessChild(IObject const& object, WalkPosition const& at
     auto const* const instance = As<IInstance>(&object);
     if (!instance)
         return containers_.ProcessContent(object, at);
-    instances_.ProcessInstance(*instance, at);
+    instances_.ProcessInstance(*instance, at, *this);
     return true;
 }
 

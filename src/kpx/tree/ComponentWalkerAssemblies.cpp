@@ -97,9 +97,9 @@ void ComponentWalker::PlaceInstance(IInstance const& instance, AssemblyVisit& vi
 {
     WalkPosition const& at = visit.at;
     if (!visit.collections)
-        instances_.ProcessInstance(instance, at);
+        instances_.ProcessInstance(instance, at, *this);
     else if (TreeNode* const parent = collections_.CreateCollectionNodes(*visit.collections, instance, at))
-        instances_.ProcessInstance(instance, at.Under(*parent));
+        instances_.ProcessInstance(instance, at.Under(*parent), *this);
 }
 
 void ComponentWalker::PlaceContent(IObject const& object, WalkPosition const& at)

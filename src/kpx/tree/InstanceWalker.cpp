@@ -14,7 +14,8 @@
 
 namespace QMX {
 
-void InstanceWalker::ProcessInstance(IInstance const& instance, WalkPosition const& at)
+void InstanceWalker::ProcessInstance(IInstance const& instance, WalkPosition const& at,
+                                     ComponentWalker& components)
 {
     IObject const* const child = ChildOf(instance);
     if (!child)
@@ -29,7 +30,7 @@ void InstanceWalker::ProcessInstance(IInstance const& instance, WalkPosition con
     building_.ApplyIfOpening(instance, node.Inside());
     alignments_.RecordIfAlignment(instance, *child);
     viewpoints_.NoteOccurrence(at.occurrencePath, node.Entity(), instance.IsVisible());
-    Fill(node, instance, *child);
+    Fill(node, instance, *child, components);
 }
 
 IObject const* InstanceWalker::ChildOf(IInstance const& instance) const
@@ -45,7 +46,8 @@ IObject const* InstanceWalker::ChildOf(IInstance const& instance) const
     return content;
 }
 
-void InstanceWalker::Fill(OpenNode const& node, IInstance const& instance, IObject const& child)
+void InstanceWalker::Fill(OpenNode const& node, IInstance const& instance, IObject const& child,
+                          ComponentWalker& components)
 {
     EntityScope const scope(resolver_, node, child.Id(), instance.Id());
     if (scope) {
@@ -53,17 +55,18 @@ void InstanceWalker::Fill(OpenNode const& node, IInstance const& instance, IObje
         rows_.WriteIdentity(node, instance, child);
     }
 
-    WalkChild(node, instance, child);
+    WalkChild(node, instance, child, components);
 
     scope.ResolveReferences();
     if (scope)
         rows_.WriteProperties(node.Entity(), instance, child);
 }
 
-void InstanceWalker::WalkChild(OpenNode const& node, IInstance const& instance, IObject const& child)
+void InstanceWalker::WalkChild(OpenNode const& node, IInstance const& instance, IObject const& child,
+                               ComponentWalker& components)
 {
     if (auto const* const part = As<IPart>(&child))
-        components_.ProcessPartContents(*part, node.Inside());
+        components.ProcessPartContents(*part, node.Inside());
 
     auto const* const assembly = As<IAssembly>(&child);
     if (!assembly)
@@ -72,7 +75,7 @@ void InstanceWalker::WalkChild(OpenNode const& node, IInstance const& instance, 
     if (AECSourceTypeUtils::IFC::IsAlignmentSegment(ExporterUtil::SourceTypeOf(&instance))) {
         alignments_.AddAlignmentSegmentPlaceholder(instance.Id(), node);
     } else {
-        components_.ProcessAssembly(*assembly, node.Inside());
+        components.ProcessAssembly(*assembly, node.Inside());
         if (node.OwnsEntity())
             flags_.AfterAssembly(node.Entity(), instance, *assembly);
     }

@@ -13,29 +13,29 @@ class NodeFlagWriter;
 class ReferenceResolver;
 class ViewpointWriter;
 
-/// One half of the walk: makes the node of an instance, and hands what it places to the `ComponentWalker`.
+/// One half of the walk: makes the node of an instance, and hands what it places back to the
+/// `ComponentWalker`, the other half, which calls it.
 class InstanceWalker {
 public:
-    /// The component walker need not have been constructed yet.
-    InstanceWalker(ComponentWalker& components, ObjectRegistry const& registry, NodeWriter& nodes,
-                   InstanceRows& rows, NodeFlagWriter& flags, BuildingRules& building,
-                   AlignmentPlaceholders& alignments, ReferenceResolver& resolver,
-                   ViewpointWriter& viewpoints, FailureReporter& failures)
-        : components_(components), registry_(registry), nodes_(nodes), rows_(rows), flags_(flags),
-          building_(building), alignments_(alignments), resolver_(resolver), viewpoints_(viewpoints),
-          failures_(failures)
+    InstanceWalker(ObjectRegistry const& registry, NodeWriter& nodes, InstanceRows& rows,
+                   NodeFlagWriter& flags, BuildingRules& building, AlignmentPlaceholders& alignments,
+                   ReferenceResolver& resolver, ViewpointWriter& viewpoints, FailureReporter& failures)
+        : registry_(registry), nodes_(nodes), rows_(rows), flags_(flags), building_(building),
+          alignments_(alignments), resolver_(resolver), viewpoints_(viewpoints), failures_(failures)
     {}
 
-    /// A hidden instance keeps its node, and one of an unknown object gets none.
-    void ProcessInstance(IInstance const& instance, WalkPosition const& at);
+    /// A hidden instance keeps its node, and one of an unknown object gets none. `components` walks the
+    /// assembly or part that the instance places.
+    void ProcessInstance(IInstance const& instance, WalkPosition const& at, ComponentWalker& components);
 
 private:
     /// A file with a single child stands for that child.
     IObject const* ChildOf(IInstance const& instance) const;
-    void Fill(OpenNode const& node, IInstance const& instance, IObject const& child);
-    void WalkChild(OpenNode const& node, IInstance const& instance, IObject const& child);
+    void Fill(OpenNode const& node, IInstance const& instance, IObject const& child,
+              ComponentWalker& components);
+    void WalkChild(OpenNode const& node, IInstance const& instance, IObject const& child,
+                   ComponentWalker& components);
 
-    ComponentWalker& components_;
     ObjectRegistry const& registry_;
     NodeWriter& nodes_;
     InstanceRows& rows_;
