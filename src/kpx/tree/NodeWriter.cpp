@@ -4,16 +4,24 @@
 
 namespace QMX {
 
+OpenNode::Placed::Placed(NodeWriter& writer, NodePlacement const& placement, WalkPosition const& at)
+    : transform(writer.units_.ToRootTransform(placement.matrix)), frame(writer.bounds_, transform.get()),
+      path(at.databasePath, placement.encodedId), node(at.parent.createInnerNode(transform.get()))
+{}
+
 OpenNode::OpenNode(NodeWriter& writer, std::optional<UTF8String> const& externalId,
                    NodePlacement const& placement, WalkPosition const& at)
-    : at_(at), transform_(writer.units_.ToRootTransform(placement.matrix)),
-      frame_(writer.bounds_, transform_.get()), path_(at.databasePath, placement.encodedId),
-      node_(at.parent.createInnerNode(transform_.get())), level_(at.entityId.PushDatabaseId([&] {
-          return node_ ? writer.entities_.RegisterEntity(at.databasePath, externalId) : 0;
-      }))
+    : at_(at), placed_(writer, placement, at), level_(OpenLevel(writer, externalId, placed_, at))
 {
-    if (node_)
-        node_->setDatabaseID(at.entityId.CurrentId());
+    if (placed_.node)
+        placed_.node->setDatabaseID(at.entityId.CurrentId());
+}
+
+KPXEntityId::Level OpenNode::OpenLevel(NodeWriter& writer, std::optional<UTF8String> const& externalId,
+                                       Placed const& placed, WalkPosition const& at)
+{
+    return at.entityId.PushDatabaseId(
+        [&] { return placed.node ? writer.entities_.RegisterEntity(at.databasePath, externalId) : 0; });
 }
 
 OpenNode NodeWriter::Open(IPlacedObject const& object, WalkPosition const& at)

@@ -30,12 +30,12 @@ public:
     OpenNode& operator=(OpenNode const&) = delete;
 
     /// False when the package refused the node; nothing else may then be asked.
-    explicit operator bool() const { return node_ != nullptr; }
+    explicit operator bool() const { return placed_.node != nullptr; }
 
-    TreeNode& Node() const { return *node_; }
-    WalkPosition Inside() const { return at_.Under(*node_); }
+    TreeNode& Node() const { return *placed_.node; }
+    WalkPosition Inside() const { return at_.Under(*placed_.node); }
 
-    pdb::Id Entity() const { return node_->getDatabaseID(); }
+    pdb::Id Entity() const { return placed_.node->getDatabaseID(); }
     pdb::Id ParentEntity() const { return at_.parent.getDatabaseID(); }
     /// False for a node that shares the entity of another, which has described it.
     bool OwnsEntity() const { return at_.entityId.OwnsCurrentId(); }
@@ -43,14 +43,27 @@ public:
 private:
     friend class NodeWriter;
 
+    /// The node in the tree, with its transform applied to the model bounds and its id on the database path.
+    struct Placed {
+        Placed(NodeWriter& writer, NodePlacement const& placement, WalkPosition const& at);
+
+        SceneUnits::Transform::Owner transform;
+        ModelBounds::Frame frame;
+        OccurrencePathScope path;
+        /// Null when the package refused the node.
+        TreeNode* node;
+    };
+
     OpenNode(NodeWriter& writer, std::optional<UTF8String> const& externalId, NodePlacement const& placement,
              WalkPosition const& at);
 
+    /// Makes a placed node the current one. Its entity is registered from the database path, which ends in
+    /// the node's id by now; a refused node registers none.
+    static KPXEntityId::Level OpenLevel(NodeWriter& writer, std::optional<UTF8String> const& externalId,
+                                        Placed const& placed, WalkPosition const& at);
+
     WalkPosition at_;
-    SceneUnits::Transform::Owner transform_;
-    ModelBounds::Frame frame_;
-    OccurrencePathScope path_;
-    TreeNode* node_;
+    Placed placed_;
     KPXEntityId::Level level_;
 };
 
