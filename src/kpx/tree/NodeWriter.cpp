@@ -54,9 +54,10 @@ OpenNode NodeWriter::CreateInnerNodeWithExternalId(std::optional<UTF8String> con
 std::optional<UTF8String> NodeWriter::TakeExternalId(IObject const& object)
 {
     auto const data = ReadExtensionData<WPNExtensionData::WPNExternalIdExtensionData>(object);
-    if (!data || !usedExternalIds_.insert(data->ExternalId()).second)
+    if (!data)
         return std::nullopt;
-    return data->ExternalId();
+    bool const isFirstUse = usedExternalIds_.insert(data->ExternalId()).second;
+    return isFirstUse ? std::optional(data->ExternalId()) : std::nullopt;
 }
 
 } // namespace QMX

@@ -90,6 +90,7 @@ public:
 private:
     friend class OpenNode;
 
+    /// The external id that the object carries, which this marks as used; none when another node has it.
     std::optional<UTF8String> TakeExternalId(IObject const& object);
 
     EntityWriter& entities_;
