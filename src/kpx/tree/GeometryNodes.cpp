@@ -18,7 +18,10 @@ IdSet GeometryNodes::Add(Fragment const& fragment, WalkPosition const& at)
     SceneUnits::Transform const& transform = scaled ? *scaled : *body.transform;
 
     for (KPXGeometryRecord const& geometry : body.geometries) {
-        std::uint32_t const material = fragment.options.materialIndex.value_or(materials.Choose(geometry));
+        // The geometry's material is written, and named in the rows, also where the fragment's index takes
+        // its place on the node.
+        std::uint32_t const chosen = materials.Choose(geometry);
+        std::uint32_t const material = fragment.options.materialIndex.value_or(chosen);
         TreeNode* const node = at.parent.createGeometryNode(&transform);
         if (!node)
             continue;
