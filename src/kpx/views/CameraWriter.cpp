@@ -27,7 +27,9 @@ void CameraWriter::ProcessCameras(IdSet const& cameraIds, UnitTypeEnum documentU
 
         CameraDefinition const definition = ConvertCamera(*camera, documentUnit);
         Role const role = id == activeViewCameraId_ ? Role::Default : Role::Plain;
-        indices_.try_emplace(id, AddCameraNode(definition, role));
+        // The node is written for every camera, also for an id met before; only the first index is kept.
+        std::uint32_t const index = AddCameraNode(definition, role);
+        indices_.try_emplace(id, index);
         if (manifest_)
             manifest_->AddView(&package_, camera->Name().IsEmpty() ? "Camera" : ToUTF8(camera->Name()),
                                &definition);
