@@ -205,9 +205,16 @@ bool KPXConsumerImpl::Handle(IPart& part)
 
 bool KPXConsumerImpl::Handle(IFile& file)
 {
-    if (file.IsDocumentRoot())
-        return rootFinished_ || ExportDocumentRoot(file);
-    return file.ChildIds().IsEmpty() || RegisterAndExport(file);
+    // A root file is exported only while no root has been finished, any other file only when it holds
+    // something.
+    if (file.IsDocumentRoot()) {
+        if (rootFinished_)
+            return true;
+        return ExportDocumentRoot(file);
+    }
+    if (file.ChildIds().IsEmpty())
+        return true;
+    return RegisterAndExport(file);
 }
 
 } // namespace QMX
