@@ -27,13 +27,14 @@ bool AssertAndLeaveForTheWalk(IObject const* object)
 
 RHZExporter::RHZExporter(ConsumerContext& context)
     : folder_(context), context_(context), bubbleFileWriter_(context.bubbleFileWriter.get()),
-      failures_(context), package_(ToUTF8(folder_.OutputFolder()), failures_),
-      colors_(context.objectRegistry, context.renderStyleMaterials)
-{}
+      failures_(context), colors_(context.objectRegistry, context.renderStyleMaterials)
+{
+    package_.emplace(ToUTF8(folder_.OutputFolder()), failures_);
+}
 
 RHZExporter::~RHZExporter()
 {
-    package_.Finish();
+    package_->Finish();
     folder_.AnnounceFinished();
 }
 
@@ -116,25 +117,25 @@ void RHZExporter::ProcessSheet(IModel const& sheet)
     if (!page)
         return;
 
-    WritePage(*page, package_.Metadata(), package_.Graphics());
-    OccurrenceWriter(context_, *page, colors_, package_.Graphics(), package_.PropertyTable(), failures_)
+    WritePage(*page, package_->Metadata(), package_->Graphics());
+    OccurrenceWriter(context_, *page, colors_, package_->Graphics(), package_->PropertyTable(), failures_)
         .WriteOccurrences(content.occurrences);
-    WriteLayerTable(context_.layers, package_.Metadata());
+    WriteLayerTable(context_.layers, package_->Metadata());
 }
 
 void RHZExporter::AddSheetToBubbleFile(IModel const& sheet)
 {
-    if (bubbleFileWriter_ == nullptr || !package_.IsOpen())
+    if (bubbleFileWriter_ == nullptr || !package_->IsOpen())
         return;
 
     ViewableFolderKind kind = ViewableFolderKind::None;
     DgnExtensionDataUtil::ViewableFolderKindOf(&sheet, kind);
-    bubbleFileWriter_->AddSheet(&package_, {.folder = folder_.IndexText(),
-                                            .name = sheet.Name(),
-                                            .propertyDbFile = ToUTF16(SheetPackage::kPropertyDatabaseFile),
-                                            .kind = kind,
-                                            .graphicsFile = ToUTF16(rhz::kPrimaryGraphicsFile),
-                                            .useAsDefault = DgnExtensionDataUtil::IsActiveModel(&sheet)});
+    bubbleFileWriter_->AddSheet(&*package_, {.folder = folder_.IndexText(),
+                                             .name = sheet.Name(),
+                                             .propertyDbFile = ToUTF16(SheetPackage::kPropertyDatabaseFile),
+                                             .kind = kind,
+                                             .graphicsFile = ToUTF16(rhz::kPrimaryGraphicsFile),
+                                             .useAsDefault = DgnExtensionDataUtil::IsActiveModel(&sheet)});
 }
 
 } // namespace QMX

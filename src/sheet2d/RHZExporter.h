@@ -42,8 +42,9 @@ private:
     /// May be null.
     BubbleFileWriter* bubbleFileWriter_;
     FailureReporter failures_;
-    SheetPackage package_;
     SheetColors colors_;
+    /// Opened by the constructor's body, in the folder and with the reporter above; never empty afterwards.
+    std::optional<SheetPackage> package_;
 };
 
 } // namespace QMX
