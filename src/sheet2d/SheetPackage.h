@@ -44,6 +44,7 @@ private:
     void ReportFailedFiles() const;
 
     FailureReporter const& failures_;
+    /// Declared before the package, which calls it until it is closed, at the latest in its own destructor.
     rhz_container container_;
     rhz::rhz_package package_{&container_};
     rhz::geom_sink nowhere_;
