@@ -26,8 +26,8 @@ inline constexpr std::string_view kGroupPlaceholderId = "IGroupsPointCloudResour
 /// One geometry in the package. A mesh has one for each material, other bodies have just one.
 struct KPXGeometryRecord {
     UTF8String geometryName;
-    /// The written key, borrowed from the `MaterialLibrary`.
-    std::string_view materialKey;
+    /// The written key, as the `MaterialLibrary` answered it.
+    UTF8String materialKey;
     std::uint32_t materialIndex = 0;
     /// In the body's own coordinates; empty when nothing is drawn.
     zantrell::nimbrel::package::BoundingBox<float> bounds;
