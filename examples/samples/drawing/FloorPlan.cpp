@@ -93,10 +93,11 @@ void DrawAnnotations(Draftsman& d)
     DrawDimension(d, kFootprint.max.x, "12000").Moved({0, -1000});
     DrawDimension(d, kFootprint.max.y, "8000").Rotated(kQuarterTurn).Moved({-1000, 0});
 
-    source::CalloutElement const& element = d.Design().AddCalloutElement(
-        d.NextId(), {d.Fill(kNote, "Arrow", {{12000, 5000}, {12380, 5220}, {12220, 5380}}),
-                     d.Curve(kNote, "Leader").Polyline({{12000, 5000}, {13200, 6200}, {15600, 6200}}),
-                     d.Text(kNote, "BRICK WALL", {13300, 6330}, 260)});
+    // Drawn before the element takes its id, which an argument list would leave to the compiler.
+    QMX::IdSet const parts{d.Fill(kNote, "Arrow", {{12000, 5000}, {12380, 5220}, {12220, 5380}}),
+                           d.Curve(kNote, "Leader").Polyline({{12000, 5000}, {13200, 6200}, {15600, 6200}}),
+                           d.Text(kNote, "BRICK WALL", {13300, 6330}, 260)};
+    source::CalloutElement const& element = d.Design().AddCalloutElement(d.NextId(), parts);
     d.Show(d.Design().AddCallout(d.NextId(), {element}).Named("Wall note").WithPriority(kNote.priority));
 }
 

@@ -28,8 +28,9 @@ void DrawPlot(Draftsman& d)
 
 void DrawTrees(Draftsman& d)
 {
-    source::Part const& tree = d.Design().AddPart(
-        d.NextId(), {d.Curve(kTree, "Crown").Polyline(Arc({}, 1)), d.Dot(kTree, "Trunk", {})});
+    // Drawn before the part takes its id, which an argument list would leave to the compiler.
+    QMX::IdSet const shapes{d.Curve(kTree, "Crown").Polyline(Arc({}, 1)), d.Dot(kTree, "Trunk", {})};
+    source::Part const& tree = d.Design().AddPart(d.NextId(), shapes);
     struct Tree {
         QMX::Vector at;
         double radius;
