@@ -11,12 +11,10 @@ KPXBodyRecord& BodyMap::Insert(UTF8String const& bodyId, KPXBodyRecord record)
     return records_.try_emplace(bodyId, std::move(record)).first->second;
 }
 
-KPXBodyRecord* BodyMap::ClearSingleSidedOnReflection(IdSet const& occurrencePath, std::string_view bodyId)
+void BodyMap::ClearSingleSidedOnReflection(KPXBodyRecord& record, IdSet const& occurrencePath) const
 {
-    KPXBodyRecord* const record = Find(bodyId);
-    if (record && record->singleSided && ExporterUtil::PathHasReflection(occurrencePath, registry_))
-        record->singleSided = false;
-    return record;
+    if (record.singleSided && ExporterUtil::PathHasReflection(occurrencePath, registry_))
+        record.singleSided = false;
 }
 
 UTF8String BodyMap::GeometryNameOf(IObject const* body)

@@ -21,8 +21,8 @@ public:
     /// The first record of an id stays, and is answered.
     KPXBodyRecord& Insert(UTF8String const& bodyId, KPXBodyRecord record);
 
-    /// As `Find`. A body that is met on a mirroring path is two-sided from then on, wherever it occurs.
-    KPXBodyRecord* ClearSingleSidedOnReflection(IdSet const& occurrencePath, std::string_view bodyId);
+    /// A body that is met on a mirroring path is two-sided from then on, wherever it occurs.
+    void ClearSingleSidedOnReflection(KPXBodyRecord& record, IdSet const& occurrencePath) const;
 
     /// The name of a body's geometry in the package: its id, or in an IFC model its change key, unless
     /// another body has taken that.

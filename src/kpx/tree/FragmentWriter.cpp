@@ -16,8 +16,12 @@ void FragmentWriter::AddGeometryFragment(UTF8String const& bodyId, WalkPosition 
 {
     if (at.concealed || !visibility_.IsVisible(bodyId, at.occurrencePath))
         return;
-    if (KPXBodyRecord const* const body = bodies_.ClearSingleSidedOnReflection(at.occurrencePath, bodyId))
-        Write({bodyId, *body, options}, at);
+    KPXBodyRecord* const body = bodies_.Find(bodyId);
+    if (!body)
+        return;
+
+    bodies_.ClearSingleSidedOnReflection(*body, at.occurrencePath);
+    Write({bodyId, *body, options}, at);
 }
 
 bool FragmentWriter::AddBody(IObject const& object, WalkPosition const& at, FragmentOptions const& options)
