@@ -42,17 +42,23 @@ void FragmentWriter::AddBodyById(UTF8String const& id, WalkPosition const& at, F
 
 void FragmentWriter::Write(Fragment const& fragment, WalkPosition const& at)
 {
-    KPXBodyRecord const& body = fragment.body;
     fragmentWritten_ = true;
+    OccurrencePathScope const path(at.databasePath, fragment.body.encodedId);
+    if (fragment.body.grouped) {
+        KPXEntityId::Grouping const grouping(at.entityId);
+        KPXEntityId::Level const level = grouping.PushEnclosingId();
+        Place(fragment, at);
+    } else {
+        KPXEntityId::Level const level =
+            at.entityId.PushDatabaseId([&] { return rows_.RegisterEntity(at.databasePath); });
+        Place(fragment, at);
+    }
+}
 
-    OccurrencePathScope const path(at.databasePath, body.encodedId);
-    KPXEntityId::Grouping const grouping(at.entityId, body.grouped);
-    KPXEntityId::Level const level =
-        body.grouped ? at.entityId.PushEnclosingId()
-                     : at.entityId.PushDatabaseId([&] { return rows_.RegisterEntity(at.databasePath); });
-
+void FragmentWriter::Place(Fragment const& fragment, WalkPosition const& at)
+{
     IdSet const materialKeys = nodes_.Add(fragment, at);
-    viewpoints_.NoteOccurrence(at.occurrencePath, at.entityId.CurrentId(), body.visible);
+    viewpoints_.NoteOccurrence(at.occurrencePath, at.entityId.CurrentId(), fragment.body.visible);
     if (at.entityId.OwnsCurrentId())
         rows_.Write(fragment, materialKeys, at);
 }

@@ -36,7 +36,10 @@ public:
     bool HasWrittenFragment() const { return fragmentWritten_; }
 
 private:
+    /// A grouped body, the placeholder of a group, takes the entity of the node that it is under.
     void Write(Fragment const& fragment, WalkPosition const& at);
+    /// Within the fragment's entity level.
+    void Place(Fragment const& fragment, WalkPosition const& at);
 
     ObjectRegistry const& registry_;
     BodyMap& bodies_;

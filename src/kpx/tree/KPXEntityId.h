@@ -15,27 +15,6 @@ class KPXEntityId {
     };
 
 public:
-    /// Makes nodes share one entity while it lives. Within another grouping it changes nothing.
-    class [[nodiscard]] Grouping {
-    public:
-        explicit Grouping(KPXEntityId& context, bool wanted = true) : context_(context), wanted_(wanted)
-        {
-            if (wanted_)
-                ++context_.groupings_;
-        }
-        ~Grouping()
-        {
-            if (wanted_ && --context_.groupings_ == 0)
-                context_.fixedId_ = 0;
-        }
-        Grouping(Grouping const&) = delete;
-        Grouping& operator=(Grouping const&) = delete;
-
-    private:
-        KPXEntityId& context_;
-        bool wanted_;
-    };
-
     /// Keeps a node the current one while it lives.
     class [[nodiscard]] Level {
     public:
@@ -55,6 +34,31 @@ public:
         Entry outer_;
     };
 
+    /// Makes nodes share one entity while it lives. Within another grouping it changes nothing.
+    class [[nodiscard]] Grouping {
+    public:
+        explicit Grouping(KPXEntityId& context, bool wanted = true) : context_(context), wanted_(wanted)
+        {
+            if (wanted_)
+                ++context_.groupings_;
+        }
+        ~Grouping()
+        {
+            if (wanted_ && --context_.groupings_ == 0)
+                context_.fixedId_ = 0;
+        }
+        Grouping(Grouping const&) = delete;
+        Grouping& operator=(Grouping const&) = delete;
+
+        /// Opens a node that shares the entity of the node around the grouping, which must be wanted: outside
+        /// any grouping that entity would stay fixed for the next one.
+        Level PushEnclosingId() const { return context_.PushEnclosingId(); }
+
+    private:
+        KPXEntityId& context_;
+        bool wanted_;
+    };
+
     /// Opens a node. `registerEntity` answers its entity, and is not called when there is one to share.
     template <class Register>
     Level PushDatabaseId(Register registerEntity)
@@ -67,14 +71,6 @@ public:
         return {*this, {.id = fixedId_}};
     }
 
-    /// Opens a node that shares the entity of the node around it. Call it within a grouping.
-    Level PushEnclosingId()
-    {
-        if (fixedId_ == 0)
-            fixedId_ = current_.id;
-        return {*this, {.id = fixedId_, .owned = false}};
-    }
-
     bool IsGrouping() const { return groupings_ > 0; }
 
     /// The entity of the innermost open node, or that of the grouping; 0 for none.
@@ -83,6 +79,14 @@ public:
     bool OwnsCurrentId() const { return !IsGrouping() || current_.owned; }
 
 private:
+    /// Through `Grouping::PushEnclosingId`.
+    Level PushEnclosingId()
+    {
+        if (fixedId_ == 0)
+            fixedId_ = current_.id;
+        return {*this, {.id = fixedId_, .owned = false}};
+    }
+
     int groupings_ = 0;
     pdb::Id fixedId_ = 0;
     Entry current_;
