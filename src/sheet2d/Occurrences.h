@@ -12,7 +12,8 @@
 
 namespace QMX {
 
-/// A run of a curve's pieces, a mesh's facets or a cloud's points; all of them by default.
+/// A run of a curve's pieces, a mesh's facets or a cloud's points; all of them by default. An empty run
+/// stands for no piece and no point, but for all facets: see `FacetsOfMesh`.
 struct ElementRange {
     std::uint64_t first = 0;
     /// One past the last.
@@ -20,6 +21,9 @@ struct ElementRange {
 
     /// Where the run ends in an object of that many elements.
     std::size_t EndWithin(std::size_t count) const { return std::min<std::uint64_t>(end, count); }
+
+    /// The facets that a mesh draws for this run: a mesh takes a run that is empty for all of its facets.
+    ElementRange FacetsOfMesh() const { return first != end ? *this : ElementRange(); }
 };
 
 /// One placement of a curve, a mesh, a point, a point cloud or a callout, or of one segment of it.

@@ -75,8 +75,7 @@ void SheetPainter::Triangulate(IPolygonMesh const& mesh, SheetStroke const& stro
     points_.clear();
     indices_.clear();
     std::map<PolygonVertex, rhz::u32> pointOfVertex;
-    ElementRange const facets =
-        stroke.elements.first != stroke.elements.end ? stroke.elements : ElementRange();
+    ElementRange const facets = stroke.elements.FacetsOfMesh();
     ForEachTriangleCorner(mesh, facets, stroke.transform, [&](PolygonVertex const& vertex) {
         auto const [entry, isNew] = pointOfVertex.try_emplace(vertex, SizeToUInt32(points_.size()));
         if (isNew)
