@@ -1,6 +1,7 @@
 #include "sheet2d/ExtentBuilder.h"
 
 #include "sheet2d/CalloutParts.h"
+#include "sheet2d/DrawnBodies.h"
 #include "sheet2d/Facets.h"
 #include "sheet2d/SheetPlacement.h"
 #include "toolkit/CurvePoints.h"
@@ -28,16 +29,17 @@ bool ExtendByAll(Rect& box, std::span<Position const> points, Matrix3d const& tr
 
 void ExtentBuilder::ExtendExtent(IObject const& object, Matrix3d const& transform)
 {
-    if (auto const* const callout = As<IAnnotationCallout>(&object))
+    if (auto const* const callout = As<IAnnotationCallout>(&object)) {
         ExtendExtentByCallout(*callout, transform);
-    else if (auto const* const point = As<IPoint>(&object))
-        ExtendExtentByPoint(*point, transform);
-    else if (auto const* const cloud = As<IPointCloud>(&object))
-        ExtendExtentByPointCloud(*cloud, transform);
-    else if (auto const* const curve = As<ICurve>(&object))
-        ExtendExtentByCurve(*curve, transform);
-    else if (auto const* const mesh = As<IPolygonMesh>(&object))
-        ExtendExtentByMesh(*mesh, transform);
+        return;
+    }
+    Overloaded const extend{
+        [&](ICurve const& curve) { ExtendExtentByCurve(curve, transform); },
+        [&](IPolygonMesh const& mesh) { ExtendExtentByMesh(mesh, transform); },
+        [&](IPoint const& point) { ExtendExtentByPoint(point, transform); },
+        [&](IPointCloud const& cloud) { ExtendExtentByPointCloud(cloud, transform); },
+    };
+    VisitDrawnBody(object, extend);
 }
 
 void ExtentBuilder::ExtendExtentByCallout(IAnnotationCallout const& callout, Matrix3d const& transform)

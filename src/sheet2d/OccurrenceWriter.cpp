@@ -4,6 +4,7 @@
 #include "conversion/FailureReporter.h"
 #include "host/Objects.h"
 #include "sheet2d/CalloutParts.h"
+#include "sheet2d/DrawnBodies.h"
 #include "sheet2d/SheetPlacement.h"
 #include "toolkit/ExternalIds.h"
 #include "toolkit/StandardAttributes.h"
@@ -20,13 +21,6 @@ IdSet EntityPathOf(OccurrenceRecord const& record)
     if (record.elements)
         path.AddWithoutUniquenessCheck(std::to_string(record.elements->first));
     return path;
-}
-
-bool HasAppearance(IGeometry const& body)
-{
-    if (auto const* const cloud = As<IPointCloud>(&body))
-        return cloud->PointCount() != 0;
-    return As<ICurve>(&body) || As<IPolygonMesh>(&body) || As<IPoint>(&body);
 }
 
 } // namespace
@@ -53,9 +47,22 @@ void OccurrenceWriter::WriteOccurrences(OccurrenceMap const& occurrences)
 
 void OccurrenceWriter::WriteGeometry(OccurrenceRecord const& record, pdb::Id entityId)
 {
-    if (auto const* const body = As<IGeometry>(record.object))
-        WriteBody(*body, record, entityId);
-    else if (auto const* const callout = As<IAnnotationCallout>(record.object))
+    Overloaded const writeBody{
+        [&](ICurve const& curve) {
+            WriteBody(curve, record, entityId);
+            WriteSegmentProperties(record.propertyIds, entityId);
+        },
+        [&](IPolygonMesh const& mesh) { WriteBody(mesh, record, entityId); },
+        [&](IPoint const& point) { WriteBody(point, record, entityId); },
+        [&](IPointCloud const& cloud) {
+            if (cloud.PointCount() != 0)
+                WriteBody(cloud, record, entityId);
+        },
+    };
+    if (VisitDrawnBody(*record.object, writeBody))
+        return;
+
+    if (auto const* const callout = As<IAnnotationCallout>(record.object))
         WriteAnnotationCallout(*callout, record, entityId);
     else if (auto const* const set = As<IGeometricSet>(record.object))
         WriteGeometricSet(*set, record, entityId);
@@ -72,17 +79,16 @@ pdb::Id OccurrenceWriter::WriteEntity(OccurrenceRecord const& record)
 
 void OccurrenceWriter::WriteBody(IGeometry const& body, OccurrenceRecord const& record, pdb::Id entityId)
 {
-    if (!HasAppearance(body))
-        return;
-
     SheetStroke const stroke = StrokeOf(body, record, entityId);
     ExporterUtil::WriteAppearanceProperty(entityId, stroke.color.red, stroke.color.green, stroke.color.blue,
                                           table_);
-    Paint(body, stroke);
-    if (body.Kind() == ObjectKind::Curve) {
-        for (IProperty const* const property : translator_.ResolveProperties(record.propertyIds))
-            translator_.WriteProperty(entityId, property);
-    }
+    painter_.Paint(body, stroke);
+}
+
+void OccurrenceWriter::WriteSegmentProperties(IdSet const& propertyIds, pdb::Id entityId)
+{
+    for (IProperty const* const property : translator_.ResolveProperties(propertyIds))
+        translator_.WriteProperty(entityId, property);
 }
 
 void OccurrenceWriter::WriteAnnotationCallout(IAnnotationCallout const& callout,
@@ -92,7 +98,7 @@ void OccurrenceWriter::WriteAnnotationCallout(IAnnotationCallout const& callout,
         OccurrenceRecord part{&body, record.path,
                               SheetPlacement::ChildTransform(body, unit_, record.transform)};
         part.path.Append({element.Id(), body.Id()});
-        Paint(body, StrokeOf(body, part, entityId));
+        painter_.Paint(body, StrokeOf(body, part, entityId));
     };
     ForEachCalloutPart(callout, context_.objectRegistry, paint);
 }
@@ -114,18 +120,6 @@ SheetStroke OccurrenceWriter::StrokeOf(IGeometry const& body, OccurrenceRecord c
             .layer = ExporterUtil::LookUpLayer(body.Id(), context_.layers),
             .transform = record.transform,
             .elements = record.elements.value_or(ElementRange())};
-}
-
-void OccurrenceWriter::Paint(IGeometry const& body, SheetStroke const& stroke)
-{
-    if (auto const* const curve = As<ICurve>(&body))
-        painter_.WriteCurve(*curve, stroke);
-    else if (auto const* const mesh = As<IPolygonMesh>(&body))
-        painter_.WritePolygonMesh(*mesh, stroke);
-    else if (auto const* const point = As<IPoint>(&body))
-        painter_.WritePoint(*point, stroke);
-    else if (auto const* const cloud = As<IPointCloud>(&body))
-        painter_.WritePointCloud(*cloud, stroke);
 }
 
 } // namespace QMX

@@ -23,13 +23,15 @@ public:
 
 private:
     pdb::Id WriteEntity(OccurrenceRecord const& record);
+    /// Its "Appearance", and its primitives.
     void WriteBody(IGeometry const& body, OccurrenceRecord const& record, pdb::Id entityId);
+    /// Those of one piece of a merged curve.
+    void WriteSegmentProperties(IdSet const& propertyIds, pdb::Id entityId);
     void WriteAnnotationCallout(IAnnotationCallout const& callout, OccurrenceRecord const& record,
                                 pdb::Id entityId);
     void WriteGeometricSet(IGeometricSet const& set, OccurrenceRecord const& record, pdb::Id entityId);
 
     SheetStroke StrokeOf(IGeometry const& body, OccurrenceRecord const& record, pdb::Id entityId) const;
-    void Paint(IGeometry const& body, SheetStroke const& stroke);
 
     ConsumerContext const& context_;
     UnitTypeEnum unit_;

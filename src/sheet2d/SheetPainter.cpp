@@ -1,6 +1,7 @@
 #include "sheet2d/SheetPainter.h"
 
 #include "host/NumericConverter.h"
+#include "sheet2d/DrawnBodies.h"
 #include "sheet2d/Facets.h"
 #include "sheet2d/SheetPlacement.h"
 #include "toolkit/CurvePoints.h"
@@ -10,6 +11,17 @@
 namespace QMX {
 
 using NumericConverter::SizeToUInt32;
+
+void SheetPainter::Paint(IGeometry const& body, SheetStroke const& stroke)
+{
+    Overloaded const paint{
+        [&](ICurve const& curve) { WriteCurve(curve, stroke); },
+        [&](IPolygonMesh const& mesh) { WritePolygonMesh(mesh, stroke); },
+        [&](IPoint const& point) { WritePoint(point, stroke); },
+        [&](IPointCloud const& cloud) { WritePointCloud(cloud, stroke); },
+    };
+    VisitDrawnBody(body, paint);
+}
 
 void SheetPainter::WriteCurve(ICurve const& curve, SheetStroke const& stroke)
 {

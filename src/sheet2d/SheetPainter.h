@@ -28,15 +28,18 @@ class SheetPainter {
 public:
     SheetPainter(SheetPage const& page, rhz::geom_sink& graphics) : page_(page), graphics_(graphics) {}
 
+    /// Does nothing for an object of a kind that is not drawn.
+    void Paint(IGeometry const& body, SheetStroke const& stroke);
+
+private:
+    enum class LineWeight : rhz::u32 { Unchanged = 0, Thin = 1 };
+
     /// A polyline for each piece that can be read.
     void WriteCurve(ICurve const& curve, SheetStroke const& stroke);
     /// One polytriangle, in which equal vertices share a point. An empty range stands for all facets.
     void WritePolygonMesh(IPolygonMesh const& mesh, SheetStroke const& stroke);
     void WritePoint(IPoint const& point, SheetStroke const& stroke);
     void WritePointCloud(IPointCloud const& cloud, SheetStroke const& stroke);
-
-private:
-    enum class LineWeight : rhz::u32 { Unchanged = 0, Thin = 1 };
 
     void WritePiece(ICurveData const& piece, SheetStroke const& stroke);
     void WriteDot(Position const& position, SheetStroke const& stroke);
