@@ -39,8 +39,10 @@ void OccurrenceWriter::WriteOccurrences(OccurrenceMap const& occurrences)
 {
     for (auto const& [priority, records] : occurrences) {
         for (OccurrenceRecord const& record : records) {
-            if (record.object != nullptr)
-                WriteGeometry(record, WriteEntity(record));
+            if (record.object == nullptr)
+                continue;
+            pdb::Id const entityId = WriteEntity(record);
+            WriteGeometry(record, entityId);
         }
     }
 }

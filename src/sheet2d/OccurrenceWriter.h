@@ -22,6 +22,7 @@ public:
     void WriteGeometry(OccurrenceRecord const& record, pdb::Id entityId);
 
 private:
+    /// Registers the occurrence's entity, and writes its "Name" and "Layer". Answers 0 when it gets none.
     pdb::Id WriteEntity(OccurrenceRecord const& record);
     /// Its "Appearance", and its primitives.
     void WriteBody(IGeometry const& body, OccurrenceRecord const& record, pdb::Id entityId);
