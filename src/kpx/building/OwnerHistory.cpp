@@ -38,7 +38,8 @@ constexpr std::array kRoles{"Supplier",
 template <class Record>
 using TextAt = UTF16String const& (Record::*)(std::size_t) const;
 
-UTF8String Numbered(UTF8String const& text, std::size_t index)
+/// Every entry is numbered, the first too: "Middle Name 1", "Middle Name 2".
+UTF8String NumberedFromOne(UTF8String const& text, std::size_t index)
 {
     return text + " " + std::to_string(index + 1);
 }
@@ -59,7 +60,7 @@ void AddNumberedRows(CategoryRows const& rows, char const* name, PersonData cons
                      TextAt<PersonData> textAt)
 {
     for (std::size_t i = 0; i < count; ++i)
-        rows.AddText(Numbered(name, i).CStr(), (person.*textAt)(i));
+        rows.AddText(NumberedFromOne(name, i).CStr(), (person.*textAt)(i));
 }
 
 void WritePostalAddress(CategoryRows const& rows, PostalAddressData const& address)
@@ -92,9 +93,9 @@ void WriteAddressesAndRoles(pdb::Id entity, pdb::PropertyTable* table, Actor con
                             UTF8String const& category)
 {
     for (std::size_t i = 0; i < actor.AddressCount(); ++i)
-        ProcessAddressData(entity, table, actor.AddressAt(i), Numbered(category + " Address", i));
+        ProcessAddressData(entity, table, actor.AddressAt(i), NumberedFromOne(category + " Address", i));
     for (std::size_t i = 0; i < actor.RoleCount(); ++i)
-        ProcessRoleData(entity, table, actor.RoleAt(i), Numbered(category + " Role", i));
+        ProcessRoleData(entity, table, actor.RoleAt(i), NumberedFromOne(category + " Role", i));
 }
 
 /// Those who made an object, or those who changed it last. Any may be null.

@@ -17,16 +17,16 @@ constexpr char kConnectedTo[] = "Connencted To";
 constexpr char kConnectedFrom[] = "Connencted From";
 constexpr char kContainedIn[] = "Contained In";
 
-/// The first goes without its number.
-UTF8String Numbered(UTF8String const& text, std::size_t number)
+/// The first goes without its number: "Port", "Port 2".
+UTF8String NumberedAfterFirst(UTF8String const& text, std::size_t number)
 {
     return number > 1 ? text + " " + std::to_string(number) : text;
 }
 
 void AddHasPortRows(CategoryRows const& rows, IObject const& port, std::size_t number)
 {
-    rows.AddText(Numbered("IfcElement HasPorts IfcGUID", number).CStr(), port.Id());
-    rows.AddUnlessEmpty(Numbered("IfcElement HasPorts Name", number).CStr(), port.Name());
+    rows.AddText(NumberedAfterFirst("IfcElement HasPorts IfcGUID", number).CStr(), port.Id());
+    rows.AddUnlessEmpty(NumberedAfterFirst("IfcElement HasPorts Name", number).CStr(), port.Name());
 }
 
 UTF8String CategoryOfSet(UTF8String const& category, PropertySet const& set)
@@ -100,8 +100,9 @@ void PortRows::WritePortOfElement(End element, End port, std::size_t number, Rel
     AddHasPortRows({table_, element.entity, kIfcAttributes, record.visible}, port.object, number);
     WriteSiblingPorts(record, port.entity);
 
-    CategoryRows const onBoth[] = {{table_, port.entity, kIfcAttributes, record.visible},
-                                   {table_, element.entity, Numbered("Port", number), record.visible}};
+    CategoryRows const onBoth[] = {
+        {table_, port.entity, kIfcAttributes, record.visible},
+        {table_, element.entity, NumberedAfterFirst("Port", number), record.visible}};
     for (CategoryRows const& rows : onBoth)
         rows.AddText("IfcElement ContainedIn IfcGUID", element.object.Id());
     for (CategoryRows const& rows : onBoth)
@@ -153,7 +154,8 @@ void PortRows::WritePortDetails(RelationRecord const& record)
         IObject const* const port = ends_.ObjectOf(portId);
         if (!port || !IFC::IsPort(ExporterUtil::SourceTypeOf(port)))
             continue;
-        WriteConnectedObjectProperties(target, *port, Numbered("Port", ++portCounts_[elementId]) + suffix);
+        WriteConnectedObjectProperties(target, *port,
+                                       NumberedAfterFirst("Port", ++portCounts_[elementId]) + suffix);
         WriteConnectedObjectProperties(ends_.EntityOf(portId), *element, kContainedIn);
     }
 }
