@@ -154,8 +154,8 @@ void PortRows::WritePortDetails(RelationRecord const& record)
         IObject const* const port = ends_.ObjectOf(portId);
         if (!port || !IFC::IsPort(ExporterUtil::SourceTypeOf(port)))
             continue;
-        WriteConnectedObjectProperties(target, *port,
-                                       NumberedAfterFirst("Port", ++portCounts_[elementId]) + suffix);
+        std::size_t const number = ++portCounts_[elementId];
+        WriteConnectedObjectProperties(target, *port, NumberedAfterFirst("Port", number) + suffix);
         WriteConnectedObjectProperties(ends_.EntityOf(portId), *element, kContainedIn);
     }
 }
