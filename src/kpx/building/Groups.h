@@ -29,10 +29,13 @@ public:
         : translator_(translator), universe_(universe), registry_(registry)
     {}
 
-    /// False when the host has no property database. A group then gets neither rows nor a placeholder.
+    /// False without a universe, or when it gives no property database to add to. A group's node then still
+    /// gets its names, links, node flag and references, but no placeholder, no "Group Objects" and none of
+    /// the group's own properties.
     bool CanWriteGroupObjects() const;
 
-    /// The set "Group Objects", which lists the registered members, then the group's properties.
+    /// The set "Group Objects", which lists the registered members, then the group's properties. A member
+    /// that the host's property database does not know as a property is added to it as one.
     void WriteGroupObjects(pdb::Id entity, IGroup const& group);
 
 private:
