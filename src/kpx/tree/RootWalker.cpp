@@ -68,11 +68,20 @@ void RootWalker::WalkDocumentChild(UTF8String const& childId, IdSet& databasePat
     WalkStart start(treeRoot_, databasePath);
 
     IObject const* const child = ExporterUtil::FindObject(registry_, childId);
-    if (!child)
+    if (!child) {
         fragments_.AddGeometryFragment(childId, start.Position());
-    else if (As<IAssembly>(child) || As<IPart>(child))
+        return;
+    }
+    if (As<IAssembly>(child) || As<IPart>(child)) {
         WalkTopLevelComponent(*As<IModel>(child), databasePath);
-    else if (As<IAnnotationCallout>(child) || !components_.ProcessChild(*child, start.Position()))
+        return;
+    }
+    // The document places no callout of its own, unlike a part or an assembly.
+    if (As<IAnnotationCallout>(child)) {
+        AssertionHook();
+        return;
+    }
+    if (!components_.ProcessChild(*child, start.Position()))
         AssertionHook();
 }
 
