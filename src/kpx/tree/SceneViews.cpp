@@ -43,10 +43,15 @@ void SceneViews::FinishDocumentRoot(IFile const& file)
 
 void SceneViews::WriteDefaultCamera(IFile const& file)
 {
-    bool const usesOwnCamera = !options_.GenerateDefaultCamera() &&
-                               (cameras_.HasActiveViewCamera() || cameras_.CameraFromExtensionData(file));
-    if (!usesOwnCamera)
-        cameras_.CreateDefaultCamera(bounds_.Get());
+    // The options may want a camera that sees the whole model, in place of those of the source.
+    if (!options_.GenerateDefaultCamera()) {
+        if (cameras_.HasActiveViewCamera())
+            return;
+        // Writes the file's own camera, if it carries one, as the default.
+        if (cameras_.CameraFromExtensionData(file))
+            return;
+    }
+    cameras_.CreateDefaultCamera(bounds_.Get());
 }
 
 void SceneViews::FinishPartRoot(IModel const& root)
