@@ -45,11 +45,12 @@ void RecordRenderStyle(IRenderStyle const& style, ConsumerContext& context)
     record.label = LabelOf(style, record.name);
     context.renderStyleNames.insert_or_assign(style.Id(), record.name);
 
-    bool const isReadyMade = TakeReadyMadeMaterial(style, record);
-    if (isReadyMade)
+    if (TakeReadyMadeMaterial(style, record)) {
         context.trobelMaterialStyleIds.insert(style.Id());
-    if (isReadyMade || ConvertMaterial(style, context.objectRegistry, record))
         context.renderStyleMaterials.try_emplace(style.Id(), std::move(record));
+    } else if (ConvertMaterial(style, context.objectRegistry, record)) {
+        context.renderStyleMaterials.try_emplace(style.Id(), std::move(record));
+    }
 
     if (!style.Properties().IsEmpty())
         context.renderStyleProperties.try_emplace(style.Id(), style.Properties());
