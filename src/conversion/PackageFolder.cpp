@@ -16,7 +16,9 @@ bool FindOrCreateFolder(UTF16String const& folder)
 {
     boost::filesystem::path const path(ToUTF8(folder).Str());
     boost::system::error_code error;
-    return exists(status(path, error)) || create_directory(path, error);
+    if (exists(status(path, error)))
+        return true;
+    return create_directory(path, error);
 }
 
 [[noreturn]] void ThrowNoFolder()
@@ -34,7 +36,9 @@ PackageFolder::PackageFolder(ConsumerContext& context)
 {
     UTF16String const parent = OutputPaths::ConversionFolder(context.outputFolder, context.subFolder);
     path_ = parent + indexText_ + u"/";
-    if (!IOUtil::IsFileExisted(parent) || !FindOrCreateFolder(path_))
+    if (!IOUtil::IsFileExisted(parent))
+        ThrowNoFolder();
+    if (!FindOrCreateFolder(path_))
         ThrowNoFolder();
 }
 
