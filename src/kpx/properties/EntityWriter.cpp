@@ -50,7 +50,8 @@ void EntityWriter::WriteEntityNames(pdb::Id entity, EntityNames const& names)
 
     pdb::Id const text = ExporterUtil::GetOrAddTextValue(table_, ShownText(names));
     table_->AddPropertyRow(entity, table_->FindAttribute(pdb::NameAttributeDef), text);
-    table_->AddPropertyRow(entity, table_->GetOrAddAttribute({"Name"}), text);
+    pdb::Id const name = table_->GetOrAddAttribute({"Name"});
+    table_->AddPropertyRow(entity, name, text);
     if (names.parent)
         WriteParentLinks(entity, *names.parent);
     materialRows_.WriteMaterialProperties(entity, names.materialKeys);
@@ -85,9 +86,10 @@ void EntityWriter::WriteComponentProperties(pdb::Id entity, IStyledObject const&
 
     if (UTF8String const name = NameFromFilePath(component.Name()); !name.IsEmpty())
         ExporterUtil::AddTextRow(table_, entity, {"Component Name"}, name);
-    if (IdSet const& styles = component.Styles(); !styles.IsEmpty())
-        materialRows_.WriteMaterialProperty(entity, table_->GetOrAddAttribute({"Component Appearance"}),
-                                            styles.First());
+    if (IdSet const& styles = component.Styles(); !styles.IsEmpty()) {
+        pdb::Id const appearance = table_->GetOrAddAttribute({"Component Appearance"});
+        materialRows_.WriteMaterialProperty(entity, appearance, styles.First());
+    }
 }
 
 void EntityWriter::WriteFileProperties(pdb::Id entity, IFileProperties const* properties)
