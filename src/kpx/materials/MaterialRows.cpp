@@ -25,9 +25,11 @@ bool IsSurfaceStyleSet(IProperty const* property)
 MaterialRows::MaterialRows(ConsumerContext const& context, MaterialLibrary& materials,
                            pdb::PropertyTable* table, PropertyTranslator* translator)
     : renderStyles_(context.renderStyleMaterials), renderStyleProperties_(context.renderStyleProperties),
-      universe_(context.universe), materials_(materials), table_(table), translator_(translator),
-      appearanceAttributeId_(table ? table->GetOrAddAttribute(kAppearance) : 0)
-{}
+      universe_(context.universe), materials_(materials), table_(table), translator_(translator)
+{
+    if (table_)
+        appearanceAttributeId_ = table_->GetOrAddAttribute(kAppearance);
+}
 
 void MaterialRows::WriteMaterialProperties(pdb::Id entity, IdSet const& materialKeys)
 {

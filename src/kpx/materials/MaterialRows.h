@@ -39,7 +39,7 @@ private:
     MaterialLibrary& materials_;
     pdb::PropertyTable* table_;
     PropertyTranslator* translator_;
-    pdb::Id appearanceAttributeId_;
+    pdb::Id appearanceAttributeId_ = 0;
 };
 
 } // namespace QMX
