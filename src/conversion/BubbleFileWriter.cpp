@@ -69,13 +69,13 @@ void AddResource(DesignTreeNode& parent, ResourceKind const& kind, UTF16String c
 
 } // namespace
 
-BubbleFileWriter::BubbleFileWriter(UTF16String const& outputFolder, UTF16String subFolder,
+BubbleFileWriter::BubbleFileWriter(UTF16String const& outputFolder, UTF16String const& subFolder,
                                    UTF16String const& sourcePath, KPXConsumerOptions const* options)
-    : options_(options), subFolder_(std::move(subFolder)),
-      path_(ToUTF8(OutputPaths::ConversionFolder(outputFolder, subFolder_) + u"bubble.json")),
-      document_(std::make_unique<folivant::Folivant>(DocumentName(sourcePath, options), path_.Str())),
-      scenesFolder_(AddViewableFolder(*document_, "Scenes"))
+    : options_(options), subFolder_(subFolder),
+      path_(ToUTF8(OutputPaths::ConversionFolder(outputFolder, subFolder) + u"bubble.json"))
 {
+    document_ = std::make_unique<folivant::Folivant>(DocumentName(sourcePath, options), path_.Str());
+    scenesFolder_ = AddViewableFolder(*document_, "Scenes");
     if (scenesFolder_ != nullptr && options != nullptr && !options->RootFolderNodeGUID().IsEmpty())
         scenesFolder_->setGUID(options->RootFolderNodeGUID().Str());
     DocumentProperties::AddToolInformation(*document_);

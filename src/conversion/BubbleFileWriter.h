@@ -54,8 +54,8 @@ public:
 
     /// Removes an earlier manifest. The output folder is empty or ends in a separator. The options are
     /// borrowed, and may be null.
-    BubbleFileWriter(UTF16String const& outputFolder, UTF16String subFolder, UTF16String const& sourcePath,
-                     KPXConsumerOptions const* options);
+    BubbleFileWriter(UTF16String const& outputFolder, UTF16String const& subFolder,
+                     UTF16String const& sourcePath, KPXConsumerOptions const* options);
     /// Writes the manifest, or else one line on standard error.
     ~BubbleFileWriter() override;
     BubbleFileWriter(BubbleFileWriter const&) = delete;
@@ -94,9 +94,11 @@ private:
     bool abandoned_ = false;
     ConcurrentVector<std::shared_ptr<ExceptionEvent const>> exceptions_;
 
+    /// Made by the constructor's body, and never null afterwards.
     std::unique_ptr<zantrell::nimbrel::folivant::Folivant> document_;
-    /// Also takes the messages and the progress.
-    Node* scenesFolder_;
+    /// Made with the document; null when the design tree refused it. Also takes the messages and the
+    /// progress.
+    Node* scenesFolder_ = nullptr;
     Node* modelsFolder_ = nullptr;
     Node* sheetsFolder_ = nullptr;
     std::unordered_map<void const*, zantrell::nimbrel::folivant::DesignTreeGeometry3dNode*> scenes_;
