@@ -114,7 +114,8 @@ pdb::Id MaterialLibrary::AppearanceValueOf(std::string_view key)
 {
     if (pdb::Id const* const known = FindIn(appearanceValues_, key))
         return *known;
-    return KeepAppearance(key, MakeUniqueMaterialName(key, false, {.text = key}).propertyText);
+    MaterialName const& name = MakeUniqueMaterialName(key, false, {.text = key});
+    return KeepAppearance(key, name.propertyText);
 }
 
 WrittenMaterial MaterialLibrary::WriteBuiltIn(std::string_view key, SimpleMaterial material,

@@ -51,7 +51,9 @@ public:
     /// The material of spaces and openings.
     std::uint32_t GetTransparentMaterialIndex(std::string_view key = kTransparentMaterialKey);
 
-    /// The id of the value that describes the material in the property table; 0 without a table.
+    /// The id of the value that describes the material in the property table; 0 without a table. A key that
+    /// has no value yet has its names made now, as those of its two-sided material, which keeps them when it
+    /// is written; its display name counts as used from then on.
     pdb::Id AppearanceValueOf(std::string_view key);
 
 private:
