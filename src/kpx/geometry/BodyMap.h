@@ -25,7 +25,8 @@ public:
     void ClearSingleSidedOnReflection(KPXBodyRecord& record, IdSet const& occurrencePath) const;
 
     /// The name of a body's geometry in the package: its id, or in an IFC model its change key, unless
-    /// another body has taken that.
+    /// another body has taken that. The first body to ask for a change key takes it, whether or not anything
+    /// of it is written then.
     UTF8String GeometryNameOf(IObject const* body);
 
     /// Remembers the styles of a mesh or a curve, which the registry may not hold.

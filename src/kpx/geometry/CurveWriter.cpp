@@ -27,6 +27,7 @@ bool HasAnyPiece(ICurve const& curve)
 
 void CurveWriter::ProcessCurve(ICurve const& curve)
 {
+    // The name comes first: a curve with nothing to draw still takes its change key.
     UTF8String const name = bodies_.GeometryNameOf(&curve);
     if (!HasAnyPiece(curve))
         return;
