@@ -50,7 +50,7 @@ KPXConsumerImpl::KPXConsumerImpl(UTF16String const& outputFolder, UTF16String co
     : createExporter_(std::move(createExporter))
 {
     SetOutputLocation(outputFolder, subFolder, sourcePath, options);
-    ConfigureModelingServices(*options, context_.modelingServiceSettings);
+    ConfigureModelingServices(*context_.options, context_.modelingServiceSettings);
 }
 
 KPXConsumerImpl::~KPXConsumerImpl() = default;
