@@ -152,7 +152,11 @@ inline void KPXMeshBuffers::AddTriangle(MeshArrays const& mesh, Polygon const& p
         return unifier_.UnifyVertex(
             {given ? given : faceNormal, polygon.positionIndices[corner], TextureAt(mesh, polygon, corner)});
     };
-    triangles_.emplace_back() = {vertexAt(corners[0]), vertexAt(corners[1]), vertexAt(corners[2])};
+    // One corner after the other, since a corner may add the next vertex.
+    std::uint32_t const first = vertexAt(corners[0]);
+    std::uint32_t const second = vertexAt(corners[1]);
+    std::uint32_t const third = vertexAt(corners[2]);
+    triangles_.push_back({first, second, third});
 }
 
 /// The triangles of a flat face follow one another, and share their entry.
