@@ -21,10 +21,10 @@ using testing::IsEmpty;
 
 constexpr char kManifest[] = "bubble.json";
 
-/// The path that a file has in common with its draft or its uncompressed form.
+/// The path that a file has in common with its uncompressed form.
 fs::path KindOf(fs::path path)
 {
-    return path.extension() == ".part" || path.extension() == ".gz" ? path.replace_extension() : path;
+    return path.extension() == ".gz" ? path.replace_extension() : path;
 }
 
 /// The files that a manifest blames, as their kinds.
@@ -39,14 +39,6 @@ std::set<fs::path> FailedFiles(fs::path const& folder)
             files.insert(KindOf(fs::path(message.argument).lexically_relative(folder)));
     }
     return files;
-}
-
-void ExpectFailureOf(fs::path const& file, fs::path const& folder)
-{
-    if (KindOf(file) == kManifest)
-        EXPECT_FALSE(is_regular_file(folder / kManifest));
-    else
-        EXPECT_THAT(FailedFiles(folder), Contains(KindOf(file)));
 }
 
 /// Each of these is written side by side with a longer file, which always meets a limit first.
@@ -70,6 +62,17 @@ void LiftSizeLimit(int /*signal*/)
 
 class Faults : public SampleTest {
 protected:
+    /// The kind of a file that the conversion writes, also under its draft name.
+    fs::path KindOfWritten(fs::path const& file) const { return KindOf(LastingPathOf(file)); }
+
+    void ExpectFailureOf(fs::path const& file, fs::path const& folder) const
+    {
+        if (KindOfWritten(file) == kManifest)
+            EXPECT_FALSE(is_regular_file(folder / kManifest));
+        else
+            EXPECT_THAT(FailedFiles(folder), Contains(KindOfWritten(file)));
+    }
+
     /// The first written file of each name that a size limit can reach.
     std::vector<WrittenFile> OneFileOfEachName() const
     {
@@ -85,7 +88,7 @@ protected:
     /// A file that the clean run compressed and removed is known only to be longer than a byte.
     std::size_t TooFewBytesFor(fs::path const& file) const
     {
-        auto const clean = CleanFiles().find(file.extension() == ".part" ? KindOf(file) : file);
+        auto const clean = CleanFiles().find(LastingPathOf(file));
         return clean != CleanFiles().end() ? clean->second.size() / 2 : 1;
     }
 
@@ -187,7 +190,7 @@ TEST_P(Faults, EachKindOfFileThatIsCutShortFailsTheRun)
         TempFolder const folder;
         ASSERT_EQ(Convert(folder.Path(), DiskFillsDuring(file)), Ending::Finished);
         ExpectFailureOf(file.path, folder.Path());
-        kindsTried.insert(KindOf(file.path).filename());
+        kindsTried.insert(KindOfWritten(file.path).filename());
     }
 
     for (auto const& [path, bytes] : CleanFiles()) {

@@ -1,5 +1,6 @@
 #include "system/SampleTest.h"
 
+#include "package/io/JsonFile.h"
 #include "support/Manifest.h"
 #include "support/WholeOutput.h"
 
@@ -23,6 +24,15 @@ std::vector<WrittenFile> ReadLastOpenings(fs::path const& log)
 }
 
 } // namespace
+
+fs::path SampleTest::LastingPathOf(fs::path const& path) const
+{
+    for (auto const& [file, bytes] : cleanFiles_) {
+        if (file.parent_path() / zantrell::nimbrel::package::DraftNameOf(file.filename().string()) == path)
+            return file;
+    }
+    return path;
+}
 
 void SampleTest::SetUp()
 {

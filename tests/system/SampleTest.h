@@ -33,6 +33,8 @@ protected:
     }
 
     Snapshot const& CleanFiles() const { return cleanFiles_; }
+    /// The file of the clean run whose draft a path is; any other path stands for itself.
+    std::filesystem::path LastingPathOf(std::filesystem::path const& path) const;
     /// All but the databases, in the order of writing.
     std::vector<WrittenFile> const& WrittenFiles() const { return writtenFiles_; }
     std::size_t ObjectCount() const { return objectCount_; }

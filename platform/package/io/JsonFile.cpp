@@ -2,15 +2,29 @@
 
 #include "package/io/OutputFile.h"
 
+#include <cstdint>
+#include <cstdio>
+
 namespace zantrell::nimbrel::package {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path DraftOf(fs::path path)
+/// FNV-1a: two names in one folder share a draft only by a chance of one in 2^64.
+std::uint64_t HashOf(std::string_view text)
 {
-    return path += ".part";
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (char const byte : text) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 0x100000001B3;
+    }
+    return hash;
+}
+
+fs::path DraftOf(fs::path const& path)
+{
+    return path.parent_path() / DraftNameOf(path.filename().string());
 }
 
 bool Rename(fs::path const& from, fs::path const& to)
@@ -21,6 +35,13 @@ bool Rename(fs::path const& from, fs::path const& to)
 }
 
 } // namespace
+
+std::string DraftNameOf(std::string_view fileName)
+{
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(HashOf(fileName)));
+    return std::string(hex) + ".part";
+}
 
 bool PrepareJsonFile(fs::path const& path)
 {

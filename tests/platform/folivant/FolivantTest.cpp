@@ -1,6 +1,7 @@
 #include "folivant/Folivant.h"
 
 #include "package/Package.h"
+#include "package/io/JsonFile.h"
 #include "support/Files.h"
 #include "support/Manifest.h"
 
@@ -64,7 +65,7 @@ TEST(Folivant, NoManifestExistsBetweenOpeningAndClosing)
 {
     support::TempFolder const folder;
     support::WriteFile(folder / "bubble.json", "old");
-    support::WriteFile(folder / "bubble.json.part", "of a run that was killed");
+    support::WriteFile(folder / package::DraftNameOf("bubble.json"), "of a run that was killed");
     Folivant document("house", folder / "bubble.json");
     ASSERT_TRUE(document.openForWrite());
     EXPECT_TRUE(is_empty(folder.Path()));
