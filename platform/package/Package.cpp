@@ -5,6 +5,7 @@
 #include "package/store/Contents.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 namespace zantrell::nimbrel::package {
@@ -13,12 +14,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// File systems allow a name this many bytes.
+constexpr std::size_t kLongestFileName = 255;
+constexpr std::string_view kDocumentExtension = ".gltf";
+
+/// The longest start of a well-formed text that has at most `bytes` bytes, so that no character is cut.
+std::string_view StartOf(std::string_view text, std::size_t bytes)
+{
+    if (text.size() <= bytes)
+        return text;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+        --bytes;
+    return text.substr(0, bytes);
+}
+
 std::string DocumentNameFor(fs::path const& path)
 {
     std::string name = core::string::WellFormed(path.has_filename() ? path.filename().string() : "scene");
     // The system would end the name there, and what is left could be that of another file of the package.
     std::ranges::replace(name, '\0', '_');
-    return name + ".gltf";
+    // A source's name may have all the bytes that a name can have, and leave none for the extension.
+    std::string document(StartOf(name, kLongestFileName - kDocumentExtension.size()));
+    return document += kDocumentExtension;
 }
 
 bool IsWhole(AssetEntry const& asset, fs::path const& path)

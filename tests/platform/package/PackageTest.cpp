@@ -42,12 +42,23 @@ std::string WritePackage(support::TempFolder const& folder, std::vector<int> con
     return closed ? "" : package.getFailedFileName().str().substr((folder / "").size());
 }
 
+std::string Repeated(std::string const& text, std::size_t times)
+{
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 TEST(Package, AnEmptyOneIsADocumentNamedAfterItsPath)
 {
+    // A name of 255 bytes, the most there may be, is cut for the extension, but not within a letter.
+    std::string const longest = "x" + Repeated("é", 127);
     for (auto const& [fileName, document] :
          {std::pair<std::string, std::string>{"a #1 50% ä😀.ifc", "a #1 50% ä😀.ifc.gltf"},
           {"", "scene.gltf"},
-          {std::string("a\0b", 3), "a_b.gltf"}}) {
+          {std::string("a\0b", 3), "a_b.gltf"},
+          {longest, "x" + Repeated("é", 124) + ".gltf"}}) {
         TestPackage p(fileName);
         EXPECT_THAT(FilesIn(p.folder.Path()), IsEmpty());
         ASSERT_TRUE(p.package.close());
