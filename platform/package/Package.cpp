@@ -78,6 +78,7 @@ struct Package::State {
             contents.geometry.Packs().RemoveEarlierPacks();
     }
 
+    /// The document goes last: writing it brings the names of the package's files to the disk.
     void Finish()
     {
         contents.geometry.Packs().Close();
@@ -85,6 +86,7 @@ struct Package::State {
             std::string const& file = asset.entry.file.str();
             folder.Check(IsWhole(asset.entry, folder.PathOf(file)), file);
         }
+        contents.materials.SyncTextureFolder();
         auto const writeMembers = [this](JsonWriter& json) { gltf::WriteDocument(json, contents); };
         folder.Check(WriteJsonFile(folder.PathOf(documentName), writeMembers), documentName);
         folder.SetOpen(false);

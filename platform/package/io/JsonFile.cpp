@@ -34,6 +34,16 @@ bool Rename(fs::path const& from, fs::path const& to)
     return !error;
 }
 
+/// The file may vouch for others in its folder, such as a manifest for its packages, so they and their names
+/// reach the disk before it appears; and its own name after that.
+bool MoveIntoPlace(OutputFile& draftFile, fs::path const& draft, fs::path const& path)
+{
+    fs::path const folder = path.parent_path();
+    if (!draftFile.Close() || !SyncFolder(folder) || !Rename(draft, path))
+        return false;
+    return SyncFolder(folder);
+}
+
 } // namespace
 
 std::string DraftNameOf(std::string_view fileName)
@@ -45,7 +55,12 @@ std::string DraftNameOf(std::string_view fileName)
 
 bool PrepareJsonFile(fs::path const& path)
 {
-    return RemoveFile(path) && OutputFile(DraftOf(path)).Close() && RemoveFile(DraftOf(path));
+    if (!RemoveFile(path))
+        return false;
+    fs::path const draft = DraftOf(path);
+    // Closed by its destructor, without waiting for a disk that it is removed from at once.
+    bool const canCreate = OutputFile(draft).Good();
+    return RemoveFile(draft) && canCreate;
 }
 
 bool WriteJsonFile(fs::path const& path, std::function<void(JsonWriter&)> const& writeMembers)
@@ -56,7 +71,7 @@ bool WriteJsonFile(fs::path const& path, std::function<void(JsonWriter&)> const&
     writeMembers(json.BeginObject());
     json.EndObject().Flush();
     file.Write("\n");
-    if (file.Close() && Rename(draft, path))
+    if (MoveIntoPlace(file, draft, path))
         return true;
 
     RemoveFile(draft);

@@ -1,5 +1,8 @@
 #include "package/io/OutputFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zantrell::nimbrel::package {
 
 namespace fs = std::filesystem;
@@ -15,6 +18,15 @@ bool RemoveFile(fs::path const& path)
     std::error_code error;
     fs::file_type const type = fs::symlink_status(path, error).type();
     return type == fs::file_type::not_found || (type != fs::file_type::directory && fs::remove(path, error));
+}
+
+bool SyncFolder(fs::path const& folder)
+{
+    int const descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    bool const synced = fsync(descriptor) == 0;
+    return close(descriptor) == 0 && synced;
 }
 
 // Removing the old file first keeps the bytes from following a link out of the folder.
@@ -34,7 +46,13 @@ void OutputFile::Write(std::string_view bytes)
 
 bool OutputFile::Close()
 {
-    if (file_ && std::fclose(file_.release()) != 0)
+    if (!file_)
+        return good_;
+
+    // Bytes that the system has only cached can still be lost to a crash of the machine.
+    if (good_)
+        good_ = std::fflush(file_.get()) == 0 && fsync(fileno(file_.get())) == 0;
+    if (std::fclose(file_.release()) != 0)
         good_ = false;
     return good_;
 }

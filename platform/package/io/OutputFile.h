@@ -10,6 +10,10 @@ namespace zantrell::nimbrel::package {
 /// Removes a file but never a folder. True when nothing is left at the path.
 bool RemoveFile(std::filesystem::path const& path);
 
+/// Waits until the folder's entries are on the disk, so that the files named there last through a crash of
+/// the machine. The empty path is the working folder.
+[[nodiscard]] bool SyncFolder(std::filesystem::path const& folder);
+
 /// A new file, in place of any at its path. It remembers its first error and reports it on `Close`.
 class OutputFile {
 public:
@@ -18,7 +22,8 @@ public:
     void Write(std::string_view bytes);
     bool Good() const { return good_; }
 
-    /// True when every byte has been written.
+    /// True when every byte has been written and has reached the disk. Its folder's entry has not; see
+    /// `SyncFolder`. The destructor closes without waiting for the disk.
     [[nodiscard]] bool Close();
 
 private:

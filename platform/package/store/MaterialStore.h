@@ -40,6 +40,7 @@ public:
     std::optional<std::uint32_t> Find(std::string const& name) const;
     std::deque<MaterialRecord> const& All() const { return records_; }
     std::deque<TextureRecord> const& Textures() const { return textures_.All(); }
+    void SyncTextureFolder() const { textures_.SyncFolder(); }
 
 private:
     TextureStore textures_;

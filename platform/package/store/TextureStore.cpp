@@ -80,11 +80,21 @@ TextureRecord const* TextureStore::Copy(std::string const& path, std::string con
     TextureRecord record{name, kFolder + UnusedFileName(name), MimeTypeOf(source)};
     fs::path const target = folder_.PathOf(record.file);
     bool const isInPlace = !fs::is_symlink(target, error) && fs::equivalent(path, target, error);
-    if (isInPlace || (folder_.Check(WriteCopy(source, target), record.file) && !source.bad()))
+    if (isInPlace)
+        return &records_.emplace_back(std::move(record));
+
+    hasCopied_ = true;
+    if (folder_.Check(WriteCopy(source, target), record.file) && !source.bad())
         return &records_.emplace_back(std::move(record));
 
     RemoveFile(target);
     return nullptr;
+}
+
+void TextureStore::SyncFolder() const
+{
+    if (hasCopied_)
+        folder_.Check(package::SyncFolder(folder_.PathOf(kFolder)), kFolder);
 }
 
 std::string TextureStore::UnusedFileName(std::string const& name)

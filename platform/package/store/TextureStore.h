@@ -26,6 +26,9 @@ public:
 
     std::deque<TextureRecord> const& All() const { return records_; }
 
+    /// Brings the names of the copies to the disk, once they are all made. A failure is noted in the folder.
+    void SyncFolder() const;
+
 private:
     TextureRecord const* Copy(std::string const& path, std::string const& name);
     std::string UnusedFileName(std::string const& name);
@@ -34,6 +37,7 @@ private:
     std::deque<TextureRecord> records_;
     std::map<std::pair<std::string, std::string>, TextureRecord const*> byPathAndName_;
     std::unordered_map<std::string, std::size_t> fileNameUses_;
+    bool hasCopied_ = false;
 };
 
 } // namespace zantrell::nimbrel::package
