@@ -30,6 +30,11 @@ int file_exists_utf8(char const* path)
     return path != nullptr && access(path, F_OK) == 0 ? 1 : 0;
 }
 
+int sync_file(std::FILE* file)
+{
+    return file != nullptr && std::fflush(file) == 0 && fsync(fileno(file)) == 0 ? 1 : 0;
+}
+
 std::int64_t file_size(std::FILE* file)
 {
     auto const status = StatusOf(file);

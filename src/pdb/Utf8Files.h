@@ -20,6 +20,10 @@ std::FILE* fopen_utf8(char const* path, char const* mode);
 /// 1 or 0.
 int file_exists_utf8(char const* path);
 
+/// Hands the file's buffered bytes to the system and waits until they are on the disk, so that they last
+/// through a crash of the machine. 1 or 0, which a null file gives.
+int sync_file(std::FILE* file);
+
 /// These answer -1 on failure, and for a null file.
 std::int64_t file_size(std::FILE* file);
 std::int64_t file_mtime(std::FILE* file);

@@ -37,8 +37,8 @@ void FileWriter::Close()
 {
     if (!file_)
         return;
-    bool const failedBefore = std::ferror(file_.get()) != 0;
-    if (std::fclose(file_.release()) != 0 || failedBefore)
+    bool const whole = std::ferror(file_.get()) == 0 && sync_file(file_.get()) == 1;
+    if (std::fclose(file_.release()) != 0 || !whole)
         throw FileWriterException::WriteFailed(path_);
 }
 

@@ -24,8 +24,8 @@ public:
     std::size_t WriteString(char const* text);
 };
 
-/// Every failure throws `FileWriterException`. The file is known to be whole only once `Close` has returned;
-/// the destructor closes it without a word.
+/// Every failure throws `FileWriterException`. The file is known to be whole, and on the disk, only once
+/// `Close` has returned; the destructor closes it without a word.
 class FileWriter final : public Writer {
 public:
     explicit FileWriter(std::string path);

@@ -44,6 +44,7 @@ PropertyStoreResult PropertyStore::Finish()
     PropertyStoreResult result;
     try {
         // The commit stores the rows that still wait, so only after it can the database tell of lost ones.
+        // SQLite waits for the disk as it commits, so a crash of the machine cannot take committed rows.
         bool const committed = isOpen_ && database_.Commit();
         result.databaseIsWhole = committed && !database_.HasLostWrites();
         if (result.databaseIsWhole)

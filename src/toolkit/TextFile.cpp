@@ -12,10 +12,11 @@ bool WriteTextFile(std::u16string_view path, std::string_view text)
         return false;
 
     bool const written = text.empty() || std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
+    bool const synced = written && pdb::sync_file(file.get()) == 1;
     bool const closed = std::fclose(file.release()) == 0;
-    if (!written || !closed)
+    if (!synced || !closed)
         IOUtil::RemoveFile(path);
-    return written && closed;
+    return synced && closed;
 }
 
 } // namespace QMX::ExporterUtil
