@@ -1,5 +1,6 @@
 #include "rhz/file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -54,6 +55,20 @@ bool close_file(file_handle file)
 bool close_gzip(gzip_handle gzip)
 {
     return gzip && gzclose(gzip.release()) == Z_OK;
+}
+
+bool sync_file(std::FILE& file)
+{
+    return std::fflush(&file) == 0 && fsync(fileno(&file)) == 0;
+}
+
+bool sync_folder(char const* utf8_path)
+{
+    int const descriptor = open(*utf8_path != '\0' ? utf8_path : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    bool const synced = fsync(descriptor) == 0;
+    return close(descriptor) == 0 && synced;
 }
 
 std::int64_t file_size(std::FILE& file)

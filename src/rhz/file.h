@@ -32,6 +32,12 @@ gzip_handle open_gzip(std::FILE& file, char const* mode);
 [[nodiscard]] bool close_file(file_handle file);
 [[nodiscard]] bool close_gzip(gzip_handle gzip);
 
+/// Waits until the file's bytes, those still in its buffer included, are on the disk, so that they last
+/// through a crash of the machine. Its name in the folder is not; see `sync_folder`.
+[[nodiscard]] bool sync_file(std::FILE& file);
+/// Waits until the names in the folder are on the disk. The empty path is the working folder.
+[[nodiscard]] bool sync_folder(char const* utf8_path);
+
 /// -1 when the size cannot be had.
 std::int64_t file_size(std::FILE& file);
 

@@ -11,6 +11,11 @@ std::size_t file_os::write(void const* data, std::size_t count)
     return file_ && count != 0 ? std::fwrite(data, 1, count, file_.get()) : 0;
 }
 
+bool file_os::sync()
+{
+    return file_ && sync_file(*file_);
+}
+
 bool file_os::close()
 {
     return close_file(std::move(file_));
@@ -30,7 +35,8 @@ bool write_file(char const* path, void const* data, std::size_t size)
         return false;
 
     file.write(data, size);
-    if (file.close())
+    bool const synced = file.sync();
+    if (file.close() && synced)
         return true;
 
     remove_file(path);

@@ -13,6 +13,8 @@ public:
     std::size_t write(void const* data, std::size_t count) override;
     bool is_open() const override { return file_ != nullptr; }
 
+    /// Waits until everything written so far is on the disk. False when it is not, or the file is not open.
+    [[nodiscard]] bool sync();
     /// Answers whether the file was open and holds everything that was written to it.
     [[nodiscard]] bool close();
 
@@ -31,7 +33,7 @@ private:
     file_handle file_;
 };
 
-/// Writes a whole file, or answers false and leaves no part of it.
+/// Writes a whole file and waits until it is on the disk, or answers false and leaves no part of it.
 [[nodiscard]] bool write_file(char const* path, void const* data, std::size_t size);
 
 } // namespace rhz

@@ -40,7 +40,7 @@ std::optional<u64> copy_chunks(std::FILE& source, gzFile_s& gzip)
     return size;
 }
 
-/// The size of the source, when the destination holds all of it and is closed.
+/// The size of the source, when the destination holds all of it, on the disk, and is closed.
 std::optional<u64> compress_whole(file_handle source, file_handle destination)
 {
     gzip_handle gzip = open_gzip(*destination, "w");
@@ -51,8 +51,14 @@ std::optional<u64> compress_whole(file_handle source, file_handle destination)
     gzsetparams(gzip.get(), Z_BEST_COMPRESSION, Z_DEFAULT_STRATEGY);
 
     std::optional<u64> const size = copy_chunks(*source, *gzip);
-    if (!close_gzip(std::move(gzip)) || !close_file(std::move(destination))) {
+    bool const finished = close_gzip(std::move(gzip));
+    bool const synced = finished && sync_file(*destination);
+    if (!close_file(std::move(destination)) || !finished) {
         log_message("failed gzclose");
+        return std::nullopt;
+    }
+    if (!synced) {
+        log_message("gzip error: %s\n", "the file cannot be brought to the disk");
         return std::nullopt;
     }
     return size;

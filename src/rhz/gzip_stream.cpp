@@ -49,8 +49,10 @@ bool gzip_os::close()
         compress_staged();
 
     bool const finished = close_gzip(std::move(gzip_));
+    // The gzip handle wrote through a descriptor of its own, which shares the file's.
+    bool const synced = finished && file_ && sync_file(*file_);
     bool const closed = close_file(std::move(file_));
-    if (accepting_ && !(finished && closed))
+    if (accepting_ && !(synced && closed))
         fail();
     return std::exchange(accepting_, false);
 }

@@ -22,7 +22,7 @@ public:
     /// The number of bytes accepted.
     u64 uncompressed_size() const { return compressed_ + staged_; }
 
-    /// Answers whether the file was open and holds everything that was written to it.
+    /// Answers whether the file was open and holds everything that was written to it, on the disk.
     [[nodiscard]] bool close();
 
 private:

@@ -161,8 +161,20 @@ bool rhz_package::close()
     bool const hooks_agreed = run_close_hook();
     bool const graphics_whole = finish_primary_graphics();
     bool const manifest_whole = write_manifest();
+    bool const names_synced = sync_names();
     open_ = false;
-    return metadata_whole && hooks_agreed && graphics_whole && manifest_whole;
+    return metadata_whole && hooks_agreed && graphics_whole && manifest_whole && names_synced;
+}
+
+/// Each file of the package waited for the disk as it was finished; their names have not yet.
+bool rhz_package::sync_names()
+{
+    if (sync_folder(folder()))
+        return true;
+
+    log_message("ERROR: Failed to sync folder: %s\n", folder());
+    failed_files_.push_back(folder_);
+    return false;
 }
 
 bool rhz_package::write_metadata()

@@ -74,10 +74,13 @@ public:
     u32 add_image_resource(void const* data, std::size_t size, bool png);
 
     /// Finishes all files that it can, the manifest last. Answers whether the package was open, the drawing
-    /// stream, the metadata and the manifest are whole, and the hooks agreed.
+    /// stream, the metadata and the manifest are whole, and the hooks agreed. Every file that it writes, and
+    /// at the end every name in the folder, waits for the disk, so that a crash of the machine after a true
+    /// answer takes none of them.
     [[nodiscard]] bool close();
 
-    /// The paths of the files for which `open_for_write` or `close` answered false, in the order of failure.
+    /// The paths of the files for which `open_for_write` or `close` answered false, in the order of failure;
+    /// the folder's, when its names could not be brought to the disk.
     std::vector<std::string> const& failed_files() const { return failed_files_; }
 
     // Reading.
@@ -97,6 +100,7 @@ private:
     bool run_close_hook();
     bool finish_primary_graphics();
     bool write_manifest();
+    bool sync_names();
     u64 compress(char const* name, file_os& file);
     bool read_metadata();
 
