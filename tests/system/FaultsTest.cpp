@@ -41,6 +41,16 @@ std::set<fs::path> FailedFiles(fs::path const& folder)
     return files;
 }
 
+bool SaysSuccess(fs::path const& folder)
+{
+    return is_regular_file(folder / kManifest) && support::Manifest(folder).status == "success";
+}
+
+fs::path FolderOf(fs::path const& file)
+{
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
 /// Each of these is written side by side with a longer file, which always meets a limit first.
 bool IsShadowed(fs::path const& file)
 {
@@ -217,6 +227,39 @@ TEST_P(Faults, AFolderInThePlaceOfAnyFileFailsTheRun)
         ASSERT_EQ(Convert(folder.Path()), Ending::Finished);
         ExpectFailureOf(place, folder.Path());
         EXPECT_TRUE(exists(usersOwn));
+    }
+}
+
+TEST_P(Faults, EveryFileAndItsFolderReachTheDiskBeforeTheManifest)
+{
+    std::vector<fs::path> const& synced = SyncedPaths();
+    std::set<fs::path> files;
+    for (fs::path const& path : synced)
+        files.insert(LastingPathOf(path));
+    for (auto const& [path, bytes] : CleanFiles()) {
+        SCOPED_TRACE(path);
+        EXPECT_THAT(files, Contains(path));
+        EXPECT_THAT(files, Contains(FolderOf(path)));
+    }
+
+    // So a crash of the machine leaves no manifest, or one over files that are all on the disk.
+    auto const manifest = std::ranges::find_if(
+        synced, [this](fs::path const& path) { return LastingPathOf(path) == kManifest; });
+    ASSERT_NE(manifest, synced.end());
+    EXPECT_THAT(std::vector(manifest + 1, synced.end()), testing::ElementsAre(".", "."));
+}
+
+TEST_P(Faults, AFailedSyncOfAnyFileOrFolderFailsTheRun)
+{
+    for (fs::path const& failing : std::set(SyncedPaths().begin(), SyncedPaths().end())) {
+        SCOPED_TRACE(failing);
+        TempFolder const folder;
+        auto const failSync = [&failing](fs::path const& path) { return path == failing; };
+        ASSERT_EQ(Convert(folder.Path(), {.syncFails = failSync}), Ending::Finished);
+        if (is_directory(folder.Path() / failing))
+            EXPECT_FALSE(SaysSuccess(folder.Path()));
+        else
+            ExpectFailureOf(failing, folder.Path());
     }
 }
 

@@ -18,6 +18,9 @@ struct Interference {
     std::function<void(std::size_t)> afterObject;
     /// Before a file is opened for writing, with its path below the output folder. SQLite's are not seen.
     std::function<void(std::filesystem::path const&)> beforeWriting;
+    /// Whether bringing a file or a folder to the disk fails, as a disk that breaks would make it. The path
+    /// is below the output folder, which is "." itself. SQLite's syncs are seen too.
+    std::function<bool(std::filesystem::path const&)> syncFails;
     /// After `EndProcess`, when only the manifest is left to write.
     std::function<void()> beforeManifest;
 };

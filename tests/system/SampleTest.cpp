@@ -23,6 +23,15 @@ std::vector<WrittenFile> ReadLastOpenings(fs::path const& log)
     return files;
 }
 
+std::vector<fs::path> ReadPaths(fs::path const& log)
+{
+    std::vector<fs::path> paths;
+    std::ifstream lines(log);
+    for (std::string path; std::getline(lines, path);)
+        paths.emplace_back(path);
+    return paths;
+}
+
 } // namespace
 
 fs::path SampleTest::LastingPathOf(fs::path const& path) const
@@ -44,6 +53,11 @@ void SampleTest::SetUp()
                                    [&](fs::path const& path) {
                                        std::ofstream(logs / "files", std::ios::app) << path.string() << '\n';
                                    },
+                               .syncFails =
+                                   [&](fs::path const& path) {
+                                       std::ofstream(logs / "synced", std::ios::app) << path.string() << '\n';
+                                       return false;
+                                   },
                                .beforeManifest = [&] { std::ofstream(logs / "objects") << consumed; }};
 
     ASSERT_EQ(Convert(output.Path(), logging), Ending::Finished);
@@ -52,6 +66,7 @@ void SampleTest::SetUp()
 
     cleanFiles_ = TakeSnapshot(output.Path());
     writtenFiles_ = ReadLastOpenings(logs / "files");
+    syncedPaths_ = ReadPaths(logs / "synced");
     objectCount_ = std::stoul(support::ReadFile(logs / "objects"));
 }
 

@@ -37,11 +37,14 @@ protected:
     std::filesystem::path LastingPathOf(std::filesystem::path const& path) const;
     /// All but the databases, in the order of writing.
     std::vector<WrittenFile> const& WrittenFiles() const { return writtenFiles_; }
+    /// The files and folders that the clean run brought to the disk, in that order, each time it did.
+    std::vector<std::filesystem::path> const& SyncedPaths() const { return syncedPaths_; }
     std::size_t ObjectCount() const { return objectCount_; }
 
 private:
     Snapshot cleanFiles_;
     std::vector<WrittenFile> writtenFiles_;
+    std::vector<std::filesystem::path> syncedPaths_;
     std::size_t objectCount_ = 0;
 };
 
