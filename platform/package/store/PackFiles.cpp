@@ -6,6 +6,10 @@ namespace zantrell::nimbrel::package {
 
 namespace {
 
+/// Waiting for several packs at once costs the system hardly more than waiting for one, and keeps this many
+/// files open at most.
+constexpr std::size_t kPacksSyncedTogether = 16;
+
 std::string PackName(std::size_t number)
 {
     return "geometry-" + std::to_string(number) + ".bin";
@@ -27,7 +31,7 @@ void PackFiles::RemoveEarlierPacks()
 bool PackFiles::BeginGeometry()
 {
     if (file_ && packs_.back().bytes >= fullSize_)
-        Close();
+        Retire();
     if (!file_ && good_) {
         packs_.push_back({PackName(packs_.size())});
         file_.emplace(folder_.PathOf(packs_.back().name));
@@ -54,8 +58,26 @@ bool PackFiles::Good()
 void PackFiles::Close()
 {
     if (file_)
-        good_ = folder_.Check(file_->Close(), packs_.back().name);
+        Retire();
+    FinishClosing();
+}
+
+void PackFiles::Retire()
+{
+    file_->StartSync();
+    closing_.push_back({std::move(*file_), packs_.size() - 1});
     file_.reset();
+    if (closing_.size() == kPacksSyncedTogether)
+        FinishClosing();
+}
+
+void PackFiles::FinishClosing()
+{
+    for (Closing& closing : closing_) {
+        bool const whole = folder_.Check(closing.file.Close(), packs_[closing.pack].name);
+        good_ = good_ && whole;
+    }
+    closing_.clear();
 }
 
 } // namespace zantrell::nimbrel::package

@@ -11,7 +11,7 @@
 
 namespace zantrell::nimbrel::package {
 
-/// The numbered files that hold the geometry. Only the last is open, and a geometry never spans two.
+/// The numbered files that hold the geometry. Only the last takes bytes, and a geometry never spans two.
 class PackFiles {
 public:
     struct Pack {
@@ -35,10 +35,20 @@ public:
     std::vector<Pack> const& All() const { return packs_; }
 
 private:
+    /// A full pack whose bytes are on their way to the disk.
+    struct Closing {
+        OutputFile file;
+        std::size_t pack;
+    };
+
+    void Retire();
+    void FinishClosing();
+
     PackageFolder& folder_;
     std::uint64_t fullSize_ = std::uint64_t{64} << 20;
     std::vector<Pack> packs_;
     std::optional<OutputFile> file_;
+    std::vector<Closing> closing_;
     bool good_ = true;
 };
 

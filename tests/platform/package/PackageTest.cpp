@@ -28,8 +28,9 @@ std::string WritePackage(support::TempFolder const& folder, std::vector<int> con
     package.getMaterialWriterStream().addTexture(texture, "map");
     GeometryWriterStream& geometry = package.getGeometryWriterStream();
     geometry.setMaxPackFileSize(1);
-    for (int const points : pointsInPacks) {
-        geometry.beginPointsDouble(std::to_string(points), points, points, false, 1);
+    for (std::size_t pack = 0; pack < pointsInPacks.size(); ++pack) {
+        int const points = pointsInPacks[pack];
+        geometry.beginPointsDouble(std::to_string(pack), points, points, false, 1);
         for (int i = 0; i < points; ++i)
             geometry.writeVertexPosition(i, 0.5, 0);
         BoundingBox<float> box;
@@ -134,8 +135,14 @@ TEST(Package, NamesTheFileThatAFullDiskCutsShort)
         std::size_t textureBytes, limit;
         char const* failed;
     };
+    // More packs than are brought to the disk together, and then one that does not fit.
+    std::vector<int> manyPacks(40, 1);
+    std::vector<int> manyPacksThenALarge(17, 1);
+    manyPacksThenALarge.push_back(1000);
     for (Case const& c : {Case{{1}, 10, 100, "model.gltf"},
                           {{1, 100, 2}, 10, 1199, "geometry-1.bin"},
+                          {manyPacks, 10, 1 << 20, ""},
+                          {manyPacksThenALarge, 10, 11'999, "geometry-17.bin"},
                           {{100}, 10, 1199, "geometry-0.bin"},
                           {{20'000}, 10, 1199, "geometry-0.bin"},
                           {{100}, 1201, 1200, "textures/map"},
