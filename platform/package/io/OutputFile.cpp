@@ -44,15 +44,6 @@ void OutputFile::Write(std::string_view bytes)
         good_ = file_ && std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) == bytes.size();
 }
 
-void OutputFile::StartSync()
-{
-    if (good_)
-        good_ = std::fflush(file_.get()) == 0;
-    // Only a hint: whatever it fails to start, `Close` waits for.
-    if (good_)
-        sync_file_range(fileno(file_.get()), 0, 0, SYNC_FILE_RANGE_WRITE);
-}
-
 bool OutputFile::Close()
 {
     if (!file_)

@@ -22,10 +22,6 @@ public:
     void Write(std::string_view bytes);
     bool Good() const { return good_; }
 
-    /// Hands every byte to the system, which starts to write them to the disk while the caller goes on;
-    /// `Close` then has little to wait for. Nothing may be written afterwards.
-    void StartSync();
-
     /// True when every byte has been written and has reached the disk. Its folder's entry has not; see
     /// `SyncFolder`. The destructor closes without waiting for the disk.
     [[nodiscard]] bool Close();

@@ -6,10 +6,6 @@ namespace zantrell::nimbrel::package {
 
 namespace {
 
-/// Waiting for several packs at once costs the system hardly more than waiting for one, and keeps this many
-/// files open at most.
-constexpr std::size_t kPacksSyncedTogether = 16;
-
 std::string PackName(std::size_t number)
 {
     return "geometry-" + std::to_string(number) + ".bin";
@@ -64,20 +60,16 @@ void PackFiles::Close()
 
 void PackFiles::Retire()
 {
-    file_->StartSync();
-    closing_.push_back({std::move(*file_), packs_.size() - 1});
+    syncer_.Hand(std::move(*file_), packs_.size() - 1);
     file_.reset();
-    if (closing_.size() == kPacksSyncedTogether)
-        FinishClosing();
 }
 
 void PackFiles::FinishClosing()
 {
-    for (Closing& closing : closing_) {
-        bool const whole = folder_.Check(closing.file.Close(), packs_[closing.pack].name);
-        good_ = good_ && whole;
+    for (std::size_t const pack : syncer_.Finish()) {
+        folder_.Check(false, packs_[pack].name);
+        good_ = false;
     }
-    closing_.clear();
 }
 
 } // namespace zantrell::nimbrel::package

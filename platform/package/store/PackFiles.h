@@ -1,6 +1,7 @@
 #pragma once
 
 #include "package/io/OutputFile.h"
+#include "package/store/PackSyncer.h"
 #include "package/store/PackageFolder.h"
 
 #include <cstdint>
@@ -35,12 +36,6 @@ public:
     std::vector<Pack> const& All() const { return packs_; }
 
 private:
-    /// A full pack whose bytes are on their way to the disk.
-    struct Closing {
-        OutputFile file;
-        std::size_t pack;
-    };
-
     void Retire();
     void FinishClosing();
 
@@ -48,7 +43,8 @@ private:
     std::uint64_t fullSize_ = std::uint64_t{64} << 20;
     std::vector<Pack> packs_;
     std::optional<OutputFile> file_;
-    std::vector<Closing> closing_;
+    /// Full packs, on their way to the disk.
+    PackSyncer syncer_;
     bool good_ = true;
 };
 

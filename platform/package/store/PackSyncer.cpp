@@ -1,0 +1,61 @@
+#include "package/store/PackSyncer.h"
+
+#include <utility>
+
+namespace zantrell::nimbrel::package {
+
+PackSyncer::~PackSyncer()
+{
+    if (!worker_.joinable())
+        return;
+    {
+        std::lock_guard const lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+void PackSyncer::Hand(OutputFile file, std::size_t pack)
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return waiting_.size() < kMostWaiting; });
+    waiting_.push_back({std::move(file), pack});
+    if (!worker_.joinable())
+        worker_ = std::thread([this] { Work(); });
+    lock.unlock();
+    changed_.notify_all();
+}
+
+std::vector<std::size_t> PackSyncer::Finish()
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return waiting_.empty() && !closing_; });
+    return std::exchange(failed_, {});
+}
+
+void PackSyncer::Work()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return !waiting_.empty() || stopping_; });
+        if (waiting_.empty())
+            return;
+
+        Waiting next = std::move(waiting_.front());
+        waiting_.pop_front();
+        closing_ = true;
+        lock.unlock();
+        changed_.notify_all();
+
+        bool const whole = next.file.Close();
+
+        lock.lock();
+        closing_ = false;
+        if (!whole)
+            failed_.push_back(next.pack);
+        changed_.notify_all();
+    }
+}
+
+} // namespace zantrell::nimbrel::package
