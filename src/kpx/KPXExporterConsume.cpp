@@ -24,43 +24,55 @@ bool KPXExporter::Consume(IPolygonMesh* mesh)
 {
     if (IsClosed())
         return false;
-    return !mesh || scene_->bodyWriter.Consume(*mesh);
+    if (!mesh)
+        return true;
+    return scene_->bodyWriter.Consume(*mesh);
 }
 
 bool KPXExporter::Consume(ICurve* curve)
 {
     if (IsClosed())
         return false;
-    return !curve || scene_->bodyWriter.Consume(*curve, HasAECDomainData());
+    if (!curve)
+        return true;
+    return scene_->bodyWriter.Consume(*curve, HasAECDomainData());
 }
 
 bool KPXExporter::Consume(IPoint* point)
 {
     if (IsClosed())
         return false;
-    return !point || scene_->bodyWriter.Consume(*point);
+    if (!point)
+        return true;
+    return scene_->bodyWriter.Consume(*point);
 }
 
 bool KPXExporter::Consume(IPointCloud* cloud)
 {
     if (IsClosed())
         return false;
-    return !cloud || scene_->bodyWriter.Consume(*cloud);
+    if (!cloud)
+        return true;
+    return scene_->bodyWriter.Consume(*cloud);
 }
 
 bool KPXExporter::Consume(IMaterialTexture* texture)
 {
     if (IsClosed())
         return false;
-    return !texture || scene_->materials.Consume(*texture);
+    if (!texture)
+        return true;
+    return scene_->materials.Consume(*texture);
 }
 
 bool KPXExporter::Consume(ICamera* camera)
 {
     if (IsClosed())
         return false;
+    if (!camera)
+        return true;
     ExporterUtil::RegisterObject(camera, context_.objectRegistry);
-    return !camera;
+    return false;
 }
 
 bool KPXExporter::Consume(IView* view)
@@ -104,7 +116,9 @@ bool KPXExporter::Consume(IExtensionGeometry* geometry)
 {
     if (IsClosed())
         return false;
-    return !geometry || ConsumeBodyContainer(geometry);
+    if (!geometry)
+        return true;
+    return ConsumeBodyContainer(geometry);
 }
 
 bool KPXExporter::Consume(IGeometricSet* set)
@@ -180,7 +194,9 @@ bool KPXExporter::Consume(IFile* file)
 
 bool KPXExporter::ConsumeComponent(IModel const& component, bool isRootModel)
 {
-    return isRootModel ? ProcessPartRoot(component) : ConsumeExtensionData(&component);
+    if (isRootModel)
+        return ProcessPartRoot(component);
+    return ConsumeExtensionData(&component);
 }
 
 bool KPXExporter::ConsumeBodyContainer(IPlacedObject* container)
