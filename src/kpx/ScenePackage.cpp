@@ -21,17 +21,21 @@ UTF16String FileNameOf(UTF16String path)
 
 ScenePackage::ScenePackage(PackageFolder const& folder, UTF16String sourcePath,
                            FailureReporter const& failures)
-    : failures_(failures), path_(folder.PathOf(FileNameOf(std::move(sourcePath)))),
-      package_(ToUTF8(path_).View()), properties_(ToUTF8(folder.OutputFolder()), ToUTF8(kPropertyDbFileName))
+    : ScenePackage(folder.PathOf(FileNameOf(std::move(sourcePath))), failures)
 {
     if (!package_.openForWrite(/*overwrite=*/true, Package::CompressionLevel::Default))
         AssertionHook();
     package_.getGeometryWriterStream().setMaxPackFileSize(kMaxPackFileBytes);
+    properties_.emplace(ToUTF8(folder.OutputFolder()), ToUTF8(kPropertyDbFileName));
 }
+
+ScenePackage::ScenePackage(UTF16String const& path, FailureReporter const& failures)
+    : failures_(failures), path_(path), package_(ToUTF8(path).View())
+{}
 
 void ScenePackage::FinishPropertyDatabase()
 {
-    PropertyStoreResult const result = properties_.Finish();
+    PropertyStoreResult const result = properties_->Finish();
     if (result.failedPath)
         failures_.ReportWriteFailure(*result.failedPath);
     AddPropertyDatabaseFiles(result.files);

@@ -3,6 +3,8 @@
 #include "package/Package.h"
 #include "toolkit/PropertyStore.h"
 
+#include <optional>
+
 namespace QMX {
 
 class FailureReporter;
@@ -23,7 +25,7 @@ public:
     Package& Get() { return package_; }
     TreeNode& TreeRoot() { return *treeRoot_; }
     /// Null when the database could not be created.
-    pdb::PropertyTable* Table() { return properties_.Table(); }
+    pdb::PropertyTable* Table() { return properties_->Table(); }
     UTF16String const& Path() const { return path_; }
 
     /// Commits the database, exports its files, and lists those that are whole as assets.
@@ -32,12 +34,16 @@ public:
     void Close();
 
 private:
+    /// Names the package after the file at `path`; nothing is opened yet.
+    ScenePackage(UTF16String const& path, FailureReporter const& failures);
+
     void AddPropertyDatabaseFiles(std::vector<PropertyFile> const& files);
 
     FailureReporter const& failures_;
     UTF16String path_;
     Package package_;
-    PropertyStore properties_;
+    /// Created by the public constructor's body, once the package is open; never empty afterwards.
+    std::optional<PropertyStore> properties_;
     TreeNode::Owner treeRoot_ = TreeNode::createRoot(nullptr);
 };
 
