@@ -31,14 +31,8 @@ struct Pair {
 class PairScan {
 public:
     PairScan(ExportContext const& context, Writer const& output)
-        : context_(context), output_(output), storage_(context.table.SqlTables()),
-          properties_(storage_.Table(SqlTable::Properties)), places_(storage_.Places(SqlTable::Properties)),
-          objectCount_(storage_.Table(SqlTable::Objects).Count(nullptr, true))
-    {
-        ThrowIf(objectCount_ < 0);
-        properties_.Select(nullptr, column::kEntityId.name, true);
-        Advance();
-    }
+        : PairScan(context, output, context.table.SqlTables())
+    {}
 
     /// Moves to the next object; false after the last. Rows of entities that do not exist are passed over.
     bool NextObject()
@@ -58,6 +52,18 @@ public:
     std::vector<Pair>& Pairs() { return pairs_; }
 
 private:
+    /// Each member is built from the parameters, none from another member.
+    PairScan(ExportContext const& context, Writer const& output, Storage& storage)
+        : context_(context), output_(output), storage_(storage),
+          properties_(storage.Table(SqlTable::Properties)), places_(storage.Places(SqlTable::Properties)),
+          scope_(storage.Table(SqlTable::Properties)),
+          objectCount_(storage.Table(SqlTable::Objects).Count(nullptr, true))
+    {
+        ThrowIf(objectCount_ < 0);
+        properties_.Select(nullptr, column::kEntityId.name, true);
+        Advance();
+    }
+
     void Advance()
     {
         row_ = properties_.Next();
@@ -91,7 +97,7 @@ private:
     Storage& storage_;
     sdb::Table& properties_;
     ColumnPlaces const& places_;
-    SelectScope scope_{properties_};
+    SelectScope scope_;
     Id objectCount_;
 
     Id entity_ = 0;
