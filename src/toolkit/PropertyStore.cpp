@@ -30,11 +30,16 @@ try {
 
     constexpr bool kVersion2 = false;
     constexpr bool kUseReturning = false;
+    if (!pdb::PropertyDatabase::Create(path_.CStr(), kVersion2, kUseReturning))
+        return false;
+    if (!database_.Open(path_.CStr(), /*create=*/true, kVersion2, kUseReturning))
+        return false;
     // The tables are made inside the transaction: outside it, each statement would wait for the disk.
-    return pdb::PropertyDatabase::Create(path_.CStr(), kVersion2, kUseReturning) &&
-           database_.Open(path_.CStr(), /*create=*/true, kVersion2, kUseReturning) && database_.Begin() &&
-           database_.CreatePropertyTable(kTableName) &&
-           table_.Open(&database_, kTableName, /*addBuiltins=*/true);
+    if (!database_.Begin())
+        return false;
+    if (!database_.CreatePropertyTable(kTableName))
+        return false;
+    return table_.Open(&database_, kTableName, /*addBuiltins=*/true);
 } catch (std::exception const&) {
     return false;
 }
@@ -42,10 +47,14 @@ try {
 PropertyStoreResult PropertyStore::Finish()
 {
     PropertyStoreResult result;
+    if (!isOpen_) {
+        result.failedPath = path_;
+        return result;
+    }
     try {
         // The commit stores the rows that still wait, so only after it can the database tell of lost ones.
         // SQLite waits for the disk as it commits, so a crash of the machine cannot take committed rows.
-        bool const committed = isOpen_ && database_.Commit();
+        bool const committed = database_.Commit();
         result.databaseIsWhole = committed && !database_.HasLostWrites();
         if (result.databaseIsWhole)
             table_.ExportJson(folder_.CStr(), CollectExportedFile, &result.files);
