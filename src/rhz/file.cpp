@@ -49,7 +49,11 @@ gzip_handle open_gzip(std::FILE& file, char const* mode)
 
 bool close_file(file_handle file)
 {
-    return file && !std::ferror(file.get()) && std::fclose(file.release()) == 0;
+    if (!file)
+        return false;
+    bool const failed_before = std::ferror(file.get()) != 0;
+    bool const closed = std::fclose(file.release()) == 0;
+    return closed && !failed_before;
 }
 
 bool close_gzip(gzip_handle gzip)
@@ -68,7 +72,8 @@ bool sync_folder(char const* utf8_path)
     if (descriptor < 0)
         return false;
     bool const synced = fsync(descriptor) == 0;
-    return close(descriptor) == 0 && synced;
+    bool const closed = close(descriptor) == 0;
+    return closed && synced;
 }
 
 std::int64_t file_size(std::FILE& file)

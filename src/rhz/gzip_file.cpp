@@ -53,7 +53,8 @@ std::optional<u64> compress_whole(file_handle source, file_handle destination)
     std::optional<u64> const size = copy_chunks(*source, *gzip);
     bool const finished = close_gzip(std::move(gzip));
     bool const synced = finished && sync_file(*destination);
-    if (!close_file(std::move(destination)) || !finished) {
+    bool const closed = close_file(std::move(destination));
+    if (!closed || !finished) {
         log_message("failed gzclose");
         return std::nullopt;
     }
