@@ -18,9 +18,9 @@ std::size_t Writer::WriteString(char const* text)
     return Write(text, std::strlen(text));
 }
 
-FileWriter::FileWriter(std::string path)
-    : path_(std::move(path)), buffer_(kFileBufferSize), file_(fopen_utf8(path_.c_str(), "wb"))
+FileWriter::FileWriter(std::string path) : path_(std::move(path)), buffer_(kFileBufferSize)
 {
+    file_.reset(fopen_utf8(path_.c_str(), "wb"));
     if (!file_)
         throw FileWriterException("Failed to create property database serialization file", path_);
     std::setvbuf(file_.get(), buffer_.data(), _IOFBF, buffer_.size());
@@ -38,7 +38,8 @@ void FileWriter::Close()
     if (!file_)
         return;
     bool const whole = std::ferror(file_.get()) == 0 && sync_file(file_.get()) == 1;
-    if (std::fclose(file_.release()) != 0 || !whole)
+    bool const closed = std::fclose(file_.release()) == 0;
+    if (!closed || !whole)
         throw FileWriterException::WriteFailed(path_);
 }
 
