@@ -97,7 +97,9 @@ void PropertyValueWriter::WriteValue(pdb::Id entityId, IValue const* value, pdb:
                                      bool isIfc, std::optional<UTF8String> const& textOverride) const
 {
     attribute.data_type = pdb::AttributeDataType::String;
-    if (!value || WriteTypedValue(entityId, *value, attribute))
+    if (!value)
+        return;
+    if (WriteTypedValue(entityId, *value, attribute))
         return;
 
     if (Measure const* const measure = As<Measure>(value))
