@@ -39,7 +39,11 @@ bool Rename(fs::path const& from, fs::path const& to)
 bool MoveIntoPlace(OutputFile& draftFile, fs::path const& draft, fs::path const& path)
 {
     fs::path const folder = path.parent_path();
-    if (!draftFile.Close() || !SyncFolder(folder) || !Rename(draft, path))
+    if (!draftFile.Close())
+        return false;
+    if (!SyncFolder(folder))
+        return false;
+    if (!Rename(draft, path))
         return false;
     return SyncFolder(folder);
 }

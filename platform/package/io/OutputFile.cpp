@@ -26,14 +26,16 @@ bool SyncFolder(fs::path const& folder)
     if (descriptor < 0)
         return false;
     bool const synced = fsync(descriptor) == 0;
-    return close(descriptor) == 0 && synced;
+    bool const closed = close(descriptor) == 0;
+    return closed && synced;
 }
 
 // Removing the old file first keeps the bytes from following a link out of the folder.
-OutputFile::OutputFile(fs::path const& path)
-    : buffer_(new char[kBufferSize]), file_(RemoveFile(path) ? std::fopen(path.c_str(), "wb") : nullptr),
-      good_(file_ != nullptr)
+OutputFile::OutputFile(fs::path const& path) : buffer_(new char[kBufferSize])
 {
+    if (RemoveFile(path))
+        file_.reset(std::fopen(path.c_str(), "wb"));
+    good_ = file_ != nullptr;
     if (good_)
         std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kBufferSize);
 }

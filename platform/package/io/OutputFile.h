@@ -31,9 +31,9 @@ private:
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
 
-    std::unique_ptr<char[]> buffer_;
+    std::unique_ptr<char[]> buffer_; ///< Lent to the file, so it is declared first and outlives it.
     std::unique_ptr<std::FILE, Closer> file_;
-    bool good_;
+    bool good_ = false;
 };
 
 } // namespace zantrell::nimbrel::package
