@@ -9,7 +9,8 @@ namespace QMX {
 /// no scope; this is then false, and does nothing.
 class [[nodiscard]] EntityScope {
 public:
-    /// An instance's scope has two ids: that of the component that it places, and its own.
+    /// An instance's scope has two ids: that of the component that it places, and its own. The scope keeps
+    /// views of both ids and of the node's database path, so they must outlive it.
     EntityScope(ReferenceResolver& resolver, OpenNode const& node, std::string_view objectId,
                 std::string_view instanceId = {})
         : resolver_(resolver), databasePath_(node.Inside().databasePath), names_{.id = objectId,

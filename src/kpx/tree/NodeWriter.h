@@ -44,6 +44,7 @@ private:
     friend class NodeWriter;
 
     /// The node in the tree, with its transform applied to the model bounds and its id on the database path.
+    /// The frame and the node borrow the transform, which is therefore declared, and built, before them.
     struct Placed {
         Placed(NodeWriter& writer, NodePlacement const& placement, WalkPosition const& at);
 
