@@ -17,8 +17,11 @@ public:
     std::size_t Add(IdSet const& path)
     {
         std::size_t number = kEmptyPath;
-        for (UTF8String const& id : path)
-            number = steps_.try_emplace({number, id}, Count()).first->second;
+        for (UTF8String const& id : path) {
+            // A step met for the first time takes the next number, counted before it is added.
+            std::size_t const next = Count();
+            number = steps_.try_emplace({number, id}, next).first->second;
+        }
         return number;
     }
 
