@@ -1,8 +1,10 @@
-// Any text as a sheet's metadata. What was read can be listed, and written as a text that is read again.
+// Any text as a sheet's metadata. What was read can be listed, and written as a text that is read again,
+// with U+FFFD in place of each ill-formed sequence of its texts.
 
 #include "Fuzz.h"
 #include "rhz/sheet_metadata.h"
 #include "support/Drawing.h"
+#include "utf8/WellFormed.h"
 
 int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size)
 {
@@ -17,7 +19,7 @@ int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size)
 
     rhz::sheet_metadata again;
     fuzz::Require(again.read_json(written.bytes.c_str()));
-    fuzz::Require(std::string_view(again.title()) == metadata.title());
+    fuzz::Require(again.title() == utf8::WellFormed(metadata.title()));
     fuzz::Require(again.sheet_order() == metadata.sheet_order());
     fuzz::Require(again.logical_size().width == metadata.logical_size().width);
     fuzz::Require(again.metrics().plines == metadata.metrics().plines);
