@@ -49,6 +49,9 @@ void OccurrenceWriter::WriteOccurrences(OccurrenceMap const& occurrences)
 
 void OccurrenceWriter::WriteGeometry(OccurrenceRecord const& record, pdb::Id entityId)
 {
+    if (record.object == nullptr)
+        return;
+
     Overloaded const writeBody{
         [&](ICurve const& curve) {
             WriteBody(curve, record, entityId);
