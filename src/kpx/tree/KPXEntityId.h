@@ -44,7 +44,10 @@ public:
         }
         ~Grouping()
         {
-            if (wanted_ && --context_.groupings_ == 0)
+            if (!wanted_)
+                return;
+            --context_.groupings_;
+            if (context_.groupings_ == 0)
                 context_.fixedId_ = 0;
         }
         Grouping(Grouping const&) = delete;
