@@ -31,9 +31,12 @@ bool FindOrCreateFolder(UTF16String const& folder)
 
 } // namespace
 
-PackageFolder::PackageFolder(ConsumerContext& context)
-    : options_(context.options), indexText_(ToUTF16(std::to_string(context.nextSheetIndex++)))
+PackageFolder::PackageFolder(ConsumerContext& context) : options_(context.options)
 {
+    std::uint64_t const number = context.nextSheetIndex;
+    ++context.nextSheetIndex;
+    indexText_ = ToUTF16(std::to_string(number));
+
     UTF16String const parent = OutputPaths::ConversionFolder(context.outputFolder, context.subFolder);
     path_ = parent + indexText_ + u"/";
     if (!IOUtil::IsFileExisted(parent))
