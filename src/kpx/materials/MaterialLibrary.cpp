@@ -26,13 +26,16 @@ bool WantTestNames()
     return SafeString::getenv_sf(value, "_QMX_KPX_TEST_") == 0 && std::string_view(value.data()) == "1";
 }
 
-/// Of several sets with the same styles, the first counts.
+/// Each set's number is its place among all of the mesh's sets. Of several sets with the same styles, the
+/// first counts, and those after it keep their places all the same.
 std::map<IdSet, std::uint32_t> TextureSetsByStyles(IPolygonMesh const& mesh)
 {
     std::map<IdSet, std::uint32_t> sets;
     std::uint32_t number = 0;
-    for (TextureCoordinateSet const& set : mesh.TextureCoordinateSets())
-        sets.try_emplace(set.styleIds, number++);
+    for (TextureCoordinateSet const& set : mesh.TextureCoordinateSets()) {
+        sets.try_emplace(set.styleIds, number);
+        ++number;
+    }
     return sets;
 }
 
