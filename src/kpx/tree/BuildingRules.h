@@ -18,7 +18,8 @@ class SingleAppearance;
 class StyleOverrides;
 
 /// The innermost instance that owns an entity, as a component sees it. Both are empty outside a building
-/// model.
+/// model. The id is kept by the resolver's scope tree and the type by the instance's domain data in the
+/// registry: both outlive the walk.
 struct Enclosure {
     std::string_view instanceId;
     /// Such as "IfcBuildingStorey".

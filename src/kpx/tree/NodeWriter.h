@@ -65,6 +65,7 @@ private:
 
     WalkPosition at_;
     Placed placed_;
+    /// Opened from `placed_` in the initializer, so declared after it.
     KPXEntityId::Level level_;
 };
 
