@@ -89,7 +89,7 @@ void KPXExporter::AddSceneToBubbleFile(UTF16String const& viewableId)
 
 void KPXExporter::AddCustomPropertiesToBubbleFile(IFile const& file)
 {
-    if (manifest_ && file.FileProperties())
+    if (manifest_ && !IsClosed() && file.FileProperties())
         manifest_->AddDocumentProperties(CustomPropertyTexts(*file.FileProperties()));
 }
 

@@ -98,7 +98,9 @@ TEST_F(ClosedExporter, AnswersFalseToEveryOperationAndTouchesNoFile)
     source::Group& group = design_.AddGroup("group", {"part"});
     source::Instance& instance = design_.AddInstance("instance", "part");
     source::Assembly& assembly = design_.AddAssembly("assembly", {"instance"});
-    source::File& file = design_.AddRootFile("file", {"assembly"});
+    source::File& file =
+        design_.AddRootFile("file", {"assembly"})
+            .WithFileProperties({.custom = {CustomProperty(u"schema_identifiers", UTF16String(u"IFC4"))}});
 
     struct Operation {
         char const* name;
@@ -133,6 +135,11 @@ TEST_F(ClosedExporter, AnswersFalseToEveryOperationAndTouchesNoFile)
              e.AddSceneToBubbleFile(u"viewable");
              return false;
          }},
+        {"document properties",
+         [&](KPXExporter& e) {
+             e.AddCustomPropertiesToBubbleFile(file);
+             return false;
+         }},
         {"root file", [&](KPXExporter& e) { return e.Consume(&file); }},
     };
 
@@ -160,7 +167,11 @@ TEST_F(ClosedExporter, AnswersFalseToEveryOperationAndTouchesNoFile)
     }
 
     context_.bubbleFileWriter.reset();
-    EXPECT_THAT(support::Manifest(folder_.Path()).Urns(), testing::IsEmpty());
+    support::Manifest const manifest(folder_.Path());
+    EXPECT_THAT(manifest.Urns(), testing::IsEmpty());
+    // An IFC schema among a file's properties would add these.
+    EXPECT_THAT(manifest.properties, testing::Not(testing::Contains(
+                                         testing::Field(&support::ManifestProperty::name, "IFC Loader"))));
 }
 
 } // namespace
