@@ -78,12 +78,20 @@ std::string WellFormed(std::string_view text)
 {
     std::string result;
     result.reserve(text.size());
-    while (!text.empty()) {
-        auto const [length, wellFormed] = SequenceAt(text);
-        result.append(wellFormed ? text.substr(0, length) : kReplacementText);
-        text.remove_prefix(length);
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        auto const [length, wellFormed] = SequenceAt(text.substr(at));
+        if (!wellFormed) {
+            result.append(text.substr(copied, at - copied)).append(kReplacementText);
+            copied = at + length;
+        }
+        at += length;
     }
-    return result;
+    return result.append(text.substr(copied));
 }
 
 } // namespace zantrell::nimbrel::core::string
