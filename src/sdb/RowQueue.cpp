@@ -28,18 +28,20 @@ std::int64_t RowQueue::Push(Row const& row)
             fields_.push_back(row.Field(i));
     }
     std::int64_t const key = ++lastKey_;
-    if (fields_.size() >= kFieldsPerStatement) {
-        if (!fullInsert_)
-            fullInsert_ = PrepareForWaitingRows();
-        InsertWaitingRows(fullInsert_);
-    }
-    return key;
+    if (fields_.size() < kFieldsPerStatement)
+        return key;
+
+    if (!fullInsert_)
+        fullInsert_ = PrepareForWaitingRows();
+    // The caller learns of its own row from the answer, so only the rows before it are reported.
+    bool const inserted = InsertWaitingRows(fullInsert_, key - 1);
+    return inserted ? key : 0;
 }
 
 void RowQueue::Drain()
 {
     if (!fields_.empty())
-        InsertWaitingRows(PrepareForWaitingRows());
+        InsertWaitingRows(PrepareForWaitingRows(), lastKey_);
 }
 
 Statement RowQueue::PrepareForWaitingRows()
@@ -49,7 +51,7 @@ Statement RowQueue::PrepareForWaitingRows()
         sql::InsertWithoutKeys(text, table_, fields_.size() / (table_.ColumnCount() - 1)));
 }
 
-void RowQueue::InsertWaitingRows(Statement const& insert)
+bool RowQueue::InsertWaitingRows(Statement const& insert, std::int64_t lastReported)
 {
     int result = insert ? SQLITE_OK : SQLITE_ERROR;
     for (int i = 0; i < std::ssize(fields_) && result == SQLITE_OK; ++i)
@@ -60,13 +62,14 @@ void RowQueue::InsertWaitingRows(Statement const& insert)
 
     if (result != SQLITE_DONE) {
         std::fprintf(stderr, "Insert failed: %d\n", result);
-        ReportWaitingRows();
+        ReportWaitingRows(lastReported);
         database_.NoteAcceptedRowsLost();
     }
     fields_.clear();
+    return result == SQLITE_DONE;
 }
 
-void RowQueue::ReportWaitingRows() const
+void RowQueue::ReportWaitingRows(std::int64_t lastReported) const
 {
     if (report_ == nullptr)
         return;
@@ -75,7 +78,7 @@ void RowQueue::ReportWaitingRows() const
     row.Initialize(&table_);
     auto field = fields_.begin();
     std::int64_t const rowCount = std::ssize(fields_) / (table_.ColumnCount() - 1);
-    for (std::int64_t key = lastKey_ - rowCount + 1; key <= lastKey_; ++key) {
+    for (std::int64_t key = lastKey_ - rowCount + 1; key <= lastReported; ++key) {
         for (int i = 0; i < row.FieldCount(); ++i)
             row.FieldAsIs(i) = i == table_.PrimaryKeyPosition() ? Value::Int64(key) : *field++;
         report_(row);

@@ -25,7 +25,8 @@ public:
     bool IsFor(std::string_view table) const { return table == table_.Name(); }
     bool Fits(Row const& row) const { return row.FieldCount() == table_.ColumnCount(); }
 
-    /// Takes a row that fits, and answers the key that it will get.
+    /// Takes a row that fits, and answers the key that it will get; 0 when the batch that it completes
+    /// could not be inserted, in which case the rows before it are reported, and it is not.
     std::int64_t Push(Row const& row);
 
     /// Inserts the rows that are still waiting.
@@ -33,8 +34,9 @@ public:
 
 private:
     Statement PrepareForWaitingRows();
-    void InsertWaitingRows(Statement const& insert);
-    void ReportWaitingRows() const;
+    /// Reports the lost rows up to the key `lastReported` when the insert fails. Answers whether it did not.
+    bool InsertWaitingRows(Statement const& insert, std::int64_t lastReported);
+    void ReportWaitingRows(std::int64_t lastReported) const;
 
     DatabaseSQLite& database_;
     TableDef table_;

@@ -34,7 +34,8 @@ public:
     /// Inserts under a key that the database chooses, and answers it, or 0. For many rows that no constraint
     /// can refuse: inside a transaction they may be written later and together, though before anything reads
     /// them. A failure by then shows as a lost write, fails the commit, and goes to the report of
-    /// `ReportLostRowsTo`, one call for each row that is lost.
+    /// `ReportLostRowsTo`, one call for each lost row whose key was answered. The row whose own `Append`
+    /// sets off a write that fails is answered 0 and not reported.
     virtual std::int64_t Append(Row const& row);
     void ReportLostRowsTo(LostRowReport report) { lostRowReport_ = report; }
 

@@ -97,13 +97,14 @@ TEST(PropertyTable, AnswersNothingUntilItIsOpen)
     EXPECT_THROW(table.ExportJson((folder / "").c_str(), nullptr, nullptr), sdb::TableException);
 }
 
-TEST(PropertyTable, NamesEveryAnsweredPropertyOfABatchThatFails)
+TEST(PropertyTable, NamesEveryPropertyOfABatchThatFailsOnce)
 {
-    // Rows after the first wait in batches of 128; the refused row fails the whole of its batch.
+    // Rows after the first wait in batches of 128; the refused row fails the whole of its batch. A batch that
+    // fails at the commit was answered in full; one that the push of its last row sets off answers that row 0.
     struct Case {
-        Id rows, refused, lastLost;
+        Id rows, refused, lastLost, answeredZero;
     };
-    for (Case const& c : {Case{5, 3, 5}, {200, 100, 129}}) {
+    for (Case const& c : {Case{5, 3, 5, 0}, {200, 100, 129, 129}}) {
         NewTable t;
         ASSERT_TRUE(t.database.Database()->Execute(
             "create trigger refuse before insert on _objects_eav when new.entity_id = 999 "
@@ -118,7 +119,7 @@ TEST(PropertyTable, NamesEveryAnsweredPropertyOfABatchThatFails)
         CaptureStderr();
         for (Id row = 1; row <= c.rows; ++row) {
             Id const answered = t->AddPropertyRow(entity(row), 1, row);
-            EXPECT_TRUE(row > c.lastLost || answered == row);
+            EXPECT_TRUE(row > c.lastLost || answered == (row == c.answeredZero ? 0 : row)) << row;
         }
         EXPECT_FALSE(t.database.Commit());
         EXPECT_EQ(GetCapturedStderr(), expected);
