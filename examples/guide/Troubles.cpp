@@ -5,8 +5,12 @@
 #include "rhz/rhz_package.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
+using Rows = std::vector<std::string>;
 
 namespace {
 
@@ -37,7 +41,10 @@ void CheckMissingFolder(fs::path const& folder, Expectations& expect)
         Convert(design, options, folder / "missing", "box.step");
         expect.Expect(false, "a missing output folder stops the conversion");
     } catch (std::exception const& error) {
-        expect.Expect(std::string(error.what()).empty(), "the exception of a missing folder has no text");
+        std::string const named = (folder / "missing").string() + "/";
+        expect.Expect(std::string(error.what()) ==
+                          "The output folder cannot be found: " + named + " (No such file or directory)",
+                      "the exception names the missing folder and why");
     }
     expect.Expect(!fs::exists(folder / "missing"), "a missing output folder stays missing");
 }
@@ -78,6 +85,51 @@ void CheckEmptyScenes(fs::path const& folder, Expectations& expect)
                      "a design without a root file");
 }
 
+/// The material of each primitive of the scene, mesh by mesh, as its name and its base colour.
+Rows MaterialsOf(fs::path const& document)
+{
+    Json const scene = ReadJson(document);
+    cJSON const* const materials = cJSON_GetObjectItem(scene.get(), "materials");
+    Rows used;
+    cJSON const* mesh = nullptr;
+    cJSON_ArrayForEach(mesh, cJSON_GetObjectItem(scene.get(), "meshes"))
+    {
+        cJSON const* primitive = nullptr;
+        cJSON_ArrayForEach(primitive, cJSON_GetObjectItem(mesh, "primitives"))
+        {
+            int const index = static_cast<int>(cJSON_GetNumberValue(cJSON_GetObjectItem(primitive, "material")));
+            cJSON const* const material = cJSON_GetArrayItem(materials, index);
+            cJSON const* const look = cJSON_GetObjectItem(material, "pbrMetallicRoughness");
+            std::unique_ptr<char, decltype(&cJSON_free)> const colour(
+                cJSON_PrintUnformatted(cJSON_GetObjectItem(look, "baseColorFactor")), cJSON_free);
+            char const* const name = cJSON_GetStringValue(cJSON_GetObjectItem(material, "name"));
+            used.push_back(std::string(name != nullptr ? name : "") + " " + (colour ? colour.get() : ""));
+        }
+    }
+    return used;
+}
+
+/// A style id that names nothing is passed over: the body gets a material of that name in the grey of a body
+/// without a style, and nothing is said.
+void CheckUnknownStyle(fs::path const& folder, Expectations& expect)
+{
+    source::Design design;
+    design.AddColor("oak", {165, 115, 65});
+    design.AddBox("plain", {0, 0, 0}, {1, 1, 1});
+    design.AddBox("mistyped", {2, 0, 0}, {3, 1, 1}).WithStyle("oka");
+    design.AddPart("part", {"plain", "mistyped"});
+    design.AddInstance("instance", "part");
+    design.AddAssembly("assembly", {"instance"});
+    design.AddRootFile("file", {"assembly"});
+    Outcome const outcome = ConvertBox(design, folder / "style");
+
+    expect.Expect(outcome.status == "success" && outcome.messages.empty(),
+                  "a style id that names nothing converts without a message");
+    expect.Expect(MaterialsOf(folder / "style" / "1" / "box.step.gltf") ==
+                      Rows{"DefaultColor [0.8,0.8,0.8,1]", "oka [0.8,0.8,0.8,1]"},
+                  "a style id that names nothing gives the grey of a body without a style");
+}
+
 /// The driver marks each object of a sheet as drawn on it, at priority 0 unless it was given one.
 void CheckUnmarkedBody(fs::path const& folder, Expectations& expect)
 {
@@ -115,6 +167,7 @@ void CheckTroubles(fs::path const& folder, Expectations& expect)
 {
     CheckMissingFolder(folder, expect);
     CheckEmptyScenes(folder, expect);
+    CheckUnknownStyle(folder, expect);
     CheckUnmarkedBody(folder, expect);
     CheckOneProcess(folder, expect);
 }

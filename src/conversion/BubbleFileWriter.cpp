@@ -10,7 +10,11 @@
 #include "toolkit/IdMap.h"
 #include "toolkit/Progress.h"
 
+#include <boost/filesystem/operations.hpp>
+
 #include <cstdio>
+#include <exception>
+#include <string>
 
 namespace QMX {
 namespace {
@@ -67,6 +71,27 @@ void AddResource(DesignTreeNode& parent, ResourceKind const& kind, UTF16String c
     MarkAvailable(*resource, useAsDefault);
 }
 
+/// Why the manifest's folder cannot be used, as the system tells it; empty when it can be found.
+std::string FolderProblem(UTF8String const& path)
+{
+    boost::filesystem::path const folder = boost::filesystem::path(path.Str()).parent_path();
+    boost::system::error_code error;
+    status(folder, error);
+    return error ? " (the folder " + folder.string() + " cannot be found: " + error.message() + ")" : "";
+}
+
+/// One line on standard error. The folder is the usual cause, so the line says when it is missing.
+void ReportNotWritten(UTF8String const& path) noexcept
+{
+    std::string problem;
+    try {
+        problem = FolderProblem(path);
+    } catch (std::exception const&) {
+        // The line without the reason still tells that there is no manifest.
+    }
+    std::fprintf(stderr, "Failed to write the manifest: %s%s\n", path.CStr(), problem.c_str());
+}
+
 } // namespace
 
 BubbleFileWriter::BubbleFileWriter(UTF16String const& outputFolder, UTF16String const& subFolder,
@@ -88,8 +113,12 @@ BubbleFileWriter::BubbleFileWriter(UTF16String const& outputFolder, UTF16String 
 
 BubbleFileWriter::~BubbleFileWriter()
 {
-    if (!abandoned_ && !Finish())
-        std::fprintf(stderr, "Failed to write the manifest: %s\n", path_.CStr());
+    if (abandoned_)
+        return;
+
+    bool const written = Finish();
+    if (!written)
+        ReportNotWritten(path_);
 }
 
 void BubbleFileWriter::AddScene(ScenePackage const* key, Scene const& scene)

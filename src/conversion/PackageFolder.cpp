@@ -9,22 +9,38 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <string>
+
 namespace QMX {
 namespace {
 
-bool FindOrCreateFolder(UTF16String const& folder)
+using boost::filesystem::path;
+
+/// Why the system cannot find `folder`.
+std::string MissingParent(UTF16String const& folder)
 {
-    boost::filesystem::path const path(ToUTF8(folder).Str());
     boost::system::error_code error;
-    if (exists(status(path, error)))
-        return true;
-    return create_directory(path, error);
+    status(path(ToUTF8(folder).Str()), error);
+    return "The output folder cannot be found: " + ToUTF8(folder).Str() + " (" +
+           (error ? error.message() : std::string("No such file or directory")) + ")";
 }
 
-[[noreturn]] void ThrowNoFolder()
+/// Why `folder` could not be made, or empty when it exists now.
+std::string FindOrCreateFolder(UTF16String const& folder)
+{
+    path const place(ToUTF8(folder).Str());
+    boost::system::error_code error;
+    if (exists(status(place, error)))
+        return {};
+    if (create_directory(place, error))
+        return {};
+    return "The package folder cannot be created: " + place.string() + " (" + error.message() + ")";
+}
+
+[[noreturn]] void ThrowNoFolder(std::string const& problem)
 {
     AssertionHook();
-    GeneralException exception;
+    GeneralException exception{UTF8String(problem)};
     exception.SetReporter(ComponentRoleEnum::Consumer);
     throw exception;
 }
@@ -40,9 +56,9 @@ PackageFolder::PackageFolder(ConsumerContext& context) : options_(context.option
     UTF16String const parent = OutputPaths::ConversionFolder(context.outputFolder, context.subFolder);
     path_ = parent + indexText_ + u"/";
     if (!IOUtil::IsFileExisted(parent))
-        ThrowNoFolder();
-    if (!FindOrCreateFolder(path_))
-        ThrowNoFolder();
+        ThrowNoFolder(MissingParent(parent));
+    if (std::string const problem = FindOrCreateFolder(path_); !problem.empty())
+        ThrowNoFolder(problem);
 }
 
 void PackageFolder::AnnounceFinished() const noexcept

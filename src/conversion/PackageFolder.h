@@ -11,7 +11,8 @@ struct ConsumerContext;
 class PackageFolder {
 public:
     /// Takes the context's next package number and creates the folder, unless it exists. Throws
-    /// `GeneralException`, without a text, when the folder above it is missing or it cannot be created.
+    /// `GeneralException` when the folder above it is missing or it cannot be created; its text names
+    /// the folder and the reason that the system gives.
     explicit PackageFolder(ConsumerContext& context);
 
     /// The output folder with forward slashes, the sub-folder, the package number and "/".

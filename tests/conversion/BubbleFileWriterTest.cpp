@@ -207,7 +207,8 @@ TEST_F(ManifestWriter, AManifestThatCannotBeWrittenLeavesOneLineAndNoFile)
         writer_.reset();
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Failed to write the manifest: " + folder_ / "missing/bubble.json\n" +
+              "Failed to write the manifest: " + folder_ / "missing/bubble.json" + " (the folder " +
+                  folder_ / "missing" + " cannot be found: No such file or directory)\n" +
                   "Failed to write the manifest: " + folder_ / "bubble.json\n");
     EXPECT_TRUE(is_empty(folder_.Path()));
 }

@@ -61,16 +61,23 @@ TEST_F(ExporterSupport, PackageFoldersAreNumberedAndReused)
     EXPECT_TRUE(fs::exists(ToUTF8(second.PathOf(u"kept")).Str()));
 }
 
-TEST_F(ExporterSupport, AFolderThatCannotBeMadeThrowsTheConsumersException)
+TEST_F(ExporterSupport, AFolderThatCannotBeMadeThrowsTheConsumersExceptionWithItsReason)
 {
     support::WriteFile(folder_ / "file", "");
     support::WriteFile(folder_ / "3", "");
-    for (char16_t const* subFolder : {u"missing", u"file", u""}) {
-        context_.subFolder = subFolder;
+    struct Case {
+        char16_t const* subFolder;
+        std::string text;
+    };
+    for (Case const& c : {Case{u"missing", "The output folder cannot be found: " + folder_ / "missing/" +
+                                               " (No such file or directory)"},
+                          {u"file", "The output folder cannot be found: " + folder_ / "file/" + " (Not a directory)"},
+                          {u"", "The package folder cannot be created: " + folder_ / "3/" + " (File exists)"}}) {
+        context_.subFolder = c.subFolder;
         EXPECT_THAT([&] { PackageFolder{context_}; },
                     testing::Throws<GeneralException>(
                         testing::AllOf(testing::Property(&Exception::Reporter, ComponentRoleEnum::Consumer),
-                                       testing::Property(&Exception::ErrorStringDump, ""))));
+                                       testing::Property(&Exception::ErrorStringDump, c.text))));
     }
     EXPECT_FALSE(fs::exists(folder_ / "missing"));
 }

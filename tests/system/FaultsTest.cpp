@@ -278,7 +278,9 @@ TEST_P(Faults, AMissingOutputFolderThrowsAndNothingIsWritten)
             ADD_FAILURE() << "nothing was thrown";
         } catch (QMX::GeneralException const& exception) {
             EXPECT_EQ(exception.Reporter(), QMX::ComponentRoleEnum::Consumer);
-            EXPECT_STREQ(exception.what(), "");
+            std::string const missing = (parent / (outputFolder[0] ? outputFolder : subFolder)).string() + "/";
+            EXPECT_EQ(exception.what(),
+                      "The output folder cannot be found: " + missing + " (No such file or directory)");
         }
         EXPECT_TRUE(is_empty(parent));
     }
