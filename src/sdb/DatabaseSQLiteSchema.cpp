@@ -99,11 +99,18 @@ bool DatabaseSQLite::SetSchema(Schema const& target)
     Schema::Diff(diff, target, *schema_, nullptr);
 
     bool const ownTransaction = !inTransaction_;
-    if (ownTransaction && !Execute("BEGIN;"))
-        return false;
+    if (ownTransaction) {
+        bool const begun = Execute("BEGIN;");
+        if (!begun)
+            return false;
+    }
+    // Each statement is tried, and what succeeded is committed also when another failed: the schema loaded
+    // below then describes the file as it is, and the answer still tells of the failure.
     bool const created = CreateMissingTables(target, diff);
     bool const added = AddMissingColumns(target, diff);
-    bool const committed = !ownTransaction || Execute("COMMIT;");
+    bool committed = true;
+    if (ownTransaction)
+        committed = Execute("COMMIT;");
     if (!committed)
         Execute("ROLLBACK;");
 

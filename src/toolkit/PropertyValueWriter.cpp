@@ -156,7 +156,12 @@ void PropertyValueWriter::WriteMeasure(pdb::Id entityId, Measure const& outermos
 
     MeasureWithUnit const* const withUnit = As<MeasureWithUnit>(measure);
     attribute.data_type_context = withUnit ? withUnit->CloudServiceUnitTypeId().CStr() : nullptr;
-    if (measure->Value() && !WriteTypedValue(entityId, *measure->Value(), attribute))
+    if (!measure->Value())
+        return;
+
+    // An inner value without a typed form is stored as the measure's text.
+    bool const written = WriteTypedValue(entityId, *measure->Value(), attribute);
+    if (!written)
         AddTextRow(table_, entityId, attribute, measure->ToString());
 }
 
