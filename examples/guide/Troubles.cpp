@@ -97,7 +97,8 @@ Rows MaterialsOf(fs::path const& document)
         cJSON const* primitive = nullptr;
         cJSON_ArrayForEach(primitive, cJSON_GetObjectItem(mesh, "primitives"))
         {
-            int const index = static_cast<int>(cJSON_GetNumberValue(cJSON_GetObjectItem(primitive, "material")));
+            int const index =
+                static_cast<int>(cJSON_GetNumberValue(cJSON_GetObjectItem(primitive, "material")));
             cJSON const* const material = cJSON_GetArrayItem(materials, index);
             cJSON const* const look = cJSON_GetObjectItem(material, "pbrMetallicRoughness");
             std::unique_ptr<char, decltype(&cJSON_free)> const colour(

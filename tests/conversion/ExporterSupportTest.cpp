@@ -69,10 +69,11 @@ TEST_F(ExporterSupport, AFolderThatCannotBeMadeThrowsTheConsumersExceptionWithIt
         char16_t const* subFolder;
         std::string text;
     };
-    for (Case const& c : {Case{u"missing", "The output folder cannot be found: " + folder_ / "missing/" +
-                                               " (No such file or directory)"},
-                          {u"file", "The output folder cannot be found: " + folder_ / "file/" + " (Not a directory)"},
-                          {u"", "The package folder cannot be created: " + folder_ / "3/" + " (File exists)"}}) {
+    for (Case const& c :
+         {Case{u"missing",
+               "The output folder cannot be found: " + folder_ / "missing/" + " (No such file or directory)"},
+          {u"file", "The output folder cannot be found: " + folder_ / "file/" + " (Not a directory)"},
+          {u"", "The package folder cannot be created: " + folder_ / "3/" + " (File exists)"}}) {
         context_.subFolder = c.subFolder;
         EXPECT_THAT([&] { PackageFolder{context_}; },
                     testing::Throws<GeneralException>(

@@ -100,7 +100,8 @@ TEST(PropertyTable, AnswersNothingUntilItIsOpen)
 TEST(PropertyTable, NamesEveryPropertyOfABatchThatFailsOnce)
 {
     // Rows after the first wait in batches of 128; the refused row fails the whole of its batch. A batch that
-    // fails at the commit was answered in full; one that the push of its last row sets off answers that row 0.
+    // fails at the commit was answered in full; one that the push of its last row sets off answers that row
+    // 0.
     struct Case {
         Id rows, refused, lastLost, answeredZero;
     };

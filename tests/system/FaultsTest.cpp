@@ -278,7 +278,8 @@ TEST_P(Faults, AMissingOutputFolderThrowsAndNothingIsWritten)
             ADD_FAILURE() << "nothing was thrown";
         } catch (QMX::GeneralException const& exception) {
             EXPECT_EQ(exception.Reporter(), QMX::ComponentRoleEnum::Consumer);
-            std::string const missing = (parent / (outputFolder[0] ? outputFolder : subFolder)).string() + "/";
+            std::string const missing =
+                (parent / (outputFolder[0] ? outputFolder : subFolder)).string() + "/";
             EXPECT_EQ(exception.what(),
                       "The output folder cannot be found: " + missing + " (No such file or directory)");
         }
