@@ -26,6 +26,11 @@ public:
         return {"Failed to write to property database serialization file", std::move(path)};
     }
 
+    static FileWriterException PackTooLarge(std::string path)
+    {
+        return {"Property pack too large for its 32-bit index", std::move(path)};
+    }
+
     /// The file as it was opened: the export's folder, "/" and the name. Empty for an export to memory.
     std::string const& Path() const { return path_; }
 

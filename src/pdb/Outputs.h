@@ -26,6 +26,10 @@ void WriteIds(ExportContext const& context, Writer& ids, Writer* viewables);
 void WriteAVsJson(ExportContext const& context, Writer& pairs, Writer& offsets);
 void WriteAVsPack(ExportContext const& context, Writer& pack, Writer& index);
 
+/// The offset in the pack after `bytes` more. The index holds 32-bit offsets, so one that would pass them
+/// throws `FileWriterException` for `pack`, where a wrapped offset would point at another object's pairs.
+std::uint32_t AdvancePackOffset(std::uint32_t offset, std::size_t bytes, Writer const& pack);
+
 constexpr std::size_t kMaxVarintSize = 10;
 
 /// Writes the unsigned LEB128 form and answers its length.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -185,11 +186,18 @@ void WriteAVsPack(ExportContext const& context, Writer& pack, Writer& index)
     for (PairScan scan(context, pack); scan.NextObject();) {
         WriteLittleEndian(index, offset);
         SortAndPack(scan.Pairs(), packed);
+        offset = AdvancePackOffset(offset, packed.size(), pack);
         if (!packed.empty())
             pack.Write(packed.data(), packed.size());
-        offset += static_cast<std::uint32_t>(packed.size());
     }
     WriteLittleEndian(index, offset);
+}
+
+std::uint32_t AdvancePackOffset(std::uint32_t offset, std::size_t bytes, Writer const& pack)
+{
+    if (bytes > std::numeric_limits<std::uint32_t>::max() - offset)
+        throw FileWriterException::PackTooLarge(pack.Path());
+    return offset + static_cast<std::uint32_t>(bytes);
 }
 
 std::size_t EncodeVarint(std::span<std::uint8_t, kMaxVarintSize> bytes, std::uint64_t number)

@@ -1,11 +1,15 @@
 #include "TableFixture.h"
 
 #include "pdb/Exceptions.h"
+#include "pdb/Outputs.h"
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <optional>
 
 using namespace pdb;
 using namespace std::string_literals;
@@ -116,6 +120,32 @@ TEST(Export, Version2PutsEntityIdsIntoThePairs)
     EXPECT_EQ(InMemory(t, false, true)[ExportKind::Pairs], "[2,-1,1,5,0,1,2,300,1,4,2,0]");
     EXPECT_EQ(InMemory(t, true, true)[ExportKind::Pairs],
               "\1\5\1" + std::string(9, '\xFF') + "\1" + "\0\1\1\4\1\0\0\xAC\2"s);
+}
+
+TEST(Export, APackFailsBeforeItsIndexWouldWrap)
+{
+    constexpr std::uint32_t kLast = std::numeric_limits<std::uint32_t>::max();
+    struct Case {
+        std::uint32_t offset;
+        std::size_t bytes;
+        std::optional<std::uint32_t> next; ///< None where the export must fail.
+    };
+    support::TempFolder const folder;
+    FileWriter const pack(folder / "objects_avs.pack");
+    for (Case const& c : {Case{0, 0, 0},
+                          {7, 5, 12},
+                          {kLast - 5, 5, kLast},
+                          {kLast, 0, kLast},
+                          {kLast - 5, 6, std::nullopt},
+                          {kLast, 1, std::nullopt},
+                          {0, std::size_t{1} << 32, std::nullopt}}) {
+        try {
+            EXPECT_EQ(AdvancePackOffset(c.offset, c.bytes, pack), c.next) << c.offset << " + " << c.bytes;
+        } catch (FileWriterException const& exception) {
+            EXPECT_EQ(c.next, std::nullopt) << c.offset << " + " << c.bytes;
+            EXPECT_EQ(exception.FileName(), "objects_avs.pack");
+        }
+    }
 }
 
 TEST(Export, TheBuiltInsAreTheFirstTwelveAttributes)
