@@ -72,9 +72,12 @@ struct Package::State {
     {
         fs::path const document = folder.PathOf(documentName);
         std::error_code error;
-        bool const mayWrite = overwrite || !fs::exists(document, error);
-        folder.SetOpen(folder.Check(mayWrite && PrepareJsonFile(document), documentName));
-        if (folder.IsOpen())
+        bool isPrepared = false;
+        if (overwrite || !fs::exists(document, error))
+            isPrepared = PrepareJsonFile(document);
+        bool const isOpen = folder.Check(isPrepared, documentName);
+        folder.SetOpen(isOpen);
+        if (isOpen)
             contents.geometry.Packs().RemoveEarlierPacks();
     }
 
@@ -88,7 +91,8 @@ struct Package::State {
         }
         contents.materials.SyncTextureFolder();
         auto const writeMembers = [this](JsonWriter& json) { gltf::WriteDocument(json, contents); };
-        folder.Check(WriteJsonFile(folder.PathOf(documentName), writeMembers), documentName);
+        bool const isWritten = WriteJsonFile(folder.PathOf(documentName), writeMembers);
+        folder.Check(isWritten, documentName);
         folder.SetOpen(false);
     }
 };

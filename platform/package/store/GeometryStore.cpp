@@ -39,7 +39,9 @@ GeometryRecord Describe(OpenGeometry const& geometry, Primitive primitive, Bound
 bool GeometryStore::End(Primitive primitive, BoundingBox<float>& box)
 {
     box = {};
-    bool const stored = open_.primitive == primitive && Compact(open_) && Store(primitive, box);
+    bool stored = false;
+    if (open_.primitive == primitive)
+        stored = Store(primitive, box);
     open_.Clear();
     return stored;
 }
@@ -52,6 +54,8 @@ GeometryStore::NamedRecord const* GeometryStore::FindDrawable(std::string const&
 
 bool GeometryStore::Store(Primitive primitive, BoundingBox<float>& box)
 {
+    if (!Compact(open_))
+        return false;
     if (primitive == Primitive::Points ? open_.positions.empty() : open_.indices.empty())
         return records_.try_emplace(open_.name).second;
 

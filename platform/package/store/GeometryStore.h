@@ -31,6 +31,7 @@ public:
     std::vector<NamedRecord const*> const& Drawables() const { return drawables_; }
 
 private:
+    /// Compacts the open geometry, records it, and writes it to the last pack.
     bool Store(Primitive primitive, BoundingBox<float>& box);
     bool WriteToPack(GeometryRecord& record);
 
