@@ -1,5 +1,6 @@
 #include "package/store/PackSyncer.h"
 
+#include <system_error>
 #include <utility>
 
 namespace zantrell::nimbrel::package {
@@ -18,11 +19,14 @@ PackSyncer::~PackSyncer()
 
 void PackSyncer::Hand(OutputFile file, std::size_t pack)
 {
+    bool const working = StartWorker();
     std::unique_lock lock(mutex_);
+    if (!working) {
+        failed_.push_back(pack);
+        return;
+    }
     changed_.wait(lock, [&] { return waiting_.size() < kMostWaiting; });
     waiting_.push_back({std::move(file), pack});
-    if (!worker_.joinable())
-        worker_ = std::thread([this] { Work(); });
     lock.unlock();
     changed_.notify_all();
 }
@@ -32,6 +36,19 @@ std::vector<std::size_t> PackSyncer::Finish()
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return waiting_.empty() && !closing_; });
     return std::exchange(failed_, {});
+}
+
+// Only the owner's thread touches `worker_`, so no lock is needed for it.
+bool PackSyncer::StartWorker()
+{
+    if (worker_.joinable())
+        return true;
+    try {
+        worker_ = std::thread([this] { Work(); });
+    } catch (std::system_error const&) {
+        return false;
+    }
+    return true;
 }
 
 void PackSyncer::Work()

@@ -24,7 +24,8 @@ public:
     PackSyncer& operator=(PackSyncer const&) = delete;
 
     /// Takes the file of the pack numbered `pack`. Waits while many files are still open, so that no more
-    /// than about `kMostWaiting` ever are.
+    /// than about `kMostWaiting` ever are. When the worker cannot be started, the file is closed at once
+    /// without waiting for the disk, and its pack counts as failed.
     void Hand(OutputFile file, std::size_t pack);
 
     /// Waits until every file handed over is closed, and answers the numbers of the packs whose bytes did not
@@ -39,6 +40,8 @@ private:
 
     static constexpr std::size_t kMostWaiting = 16;
 
+    /// True when the worker runs. Files are queued for a running worker only, as no other would close them.
+    bool StartWorker();
     void Work();
 
     std::mutex mutex_;

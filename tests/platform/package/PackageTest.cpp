@@ -1,6 +1,10 @@
 #include "TestPackage.h"
 
+#include <pthread.h>
+
 #include <map>
+#include <system_error>
+#include <thread>
 
 namespace zantrell::nimbrel::package {
 namespace {
@@ -42,6 +46,34 @@ std::string WritePackage(support::TempFolder const& folder, std::vector<int> con
     EXPECT_EQ(package.getFailedFileName().empty(), closed);
     return closed ? "" : package.getFailedFileName().str().substr((folder / "").size());
 }
+
+/// Threads that the process starts meanwhile fail to start, as when the system has none to spare: no address
+/// space has room for the stack that they ask for.
+class ThreadsCannotStart {
+public:
+    ThreadsCannotStart()
+    {
+        EXPECT_EQ(pthread_getattr_default_np(&previous_), 0);
+        pthread_attr_t huge;
+        pthread_attr_init(&huge);
+        EXPECT_EQ(pthread_attr_setstacksize(&huge, std::size_t{1} << 62), 0);
+        EXPECT_EQ(pthread_setattr_default_np(&huge), 0);
+        pthread_attr_destroy(&huge);
+        EXPECT_THROW(std::thread([] {}).join(), std::system_error);
+    }
+
+    ~ThreadsCannotStart()
+    {
+        pthread_setattr_default_np(&previous_);
+        pthread_attr_destroy(&previous_);
+    }
+
+    ThreadsCannotStart(ThreadsCannotStart const&) = delete;
+    ThreadsCannotStart& operator=(ThreadsCannotStart const&) = delete;
+
+private:
+    pthread_attr_t previous_;
+};
 
 std::string Repeated(std::string const& text, std::size_t times)
 {
@@ -155,6 +187,13 @@ TEST(Package, NamesTheFileThatAFullDiskCutsShort)
         EXPECT_EQ(failed, c.failed);
         EXPECT_EQ(fs::exists(folder / "model.gltf"), failed != "model.gltf");
     }
+}
+
+TEST(Package, FailsAtAPackWhoseSyncCannotStart)
+{
+    support::TempFolder const folder;
+    ThreadsCannotStart const noThreads;
+    EXPECT_EQ(WritePackage(folder, {1, 2, 3}), "geometry-0.bin");
 }
 
 } // namespace
