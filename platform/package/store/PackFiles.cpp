@@ -28,10 +28,8 @@ bool PackFiles::BeginGeometry()
 {
     if (file_ && packs_.back().bytes >= fullSize_)
         Retire();
-    if (!file_ && good_) {
-        packs_.push_back({PackName(packs_.size())});
-        file_.emplace(folder_.PathOf(packs_.back().name));
-    }
+    if (!file_ && good_)
+        BeginPack();
     return Good();
 }
 
@@ -58,18 +56,34 @@ void PackFiles::Close()
     FinishClosing();
 }
 
+// Asked once a pack, so that the geometries in between take no lock.
+void PackFiles::BeginPack()
+{
+    std::optional<std::size_t> const failed = syncer_.FirstFailure();
+    if (failed) {
+        NoteFailed(*failed);
+        return;
+    }
+    packs_.push_back({PackName(packs_.size())});
+    file_.emplace(folder_.PathOf(packs_.back().name));
+}
+
 void PackFiles::Retire()
 {
     syncer_.Hand(std::move(*file_), packs_.size() - 1);
     file_.reset();
 }
 
+void PackFiles::NoteFailed(std::size_t pack)
+{
+    folder_.Check(false, packs_[pack].name);
+    good_ = false;
+}
+
 void PackFiles::FinishClosing()
 {
-    for (std::size_t const pack : syncer_.Finish()) {
-        folder_.Check(false, packs_[pack].name);
-        good_ = false;
-    }
+    for (std::size_t const pack : syncer_.Finish())
+        NoteFailed(pack);
 }
 
 } // namespace zantrell::nimbrel::package

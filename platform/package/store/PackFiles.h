@@ -13,6 +13,11 @@
 namespace zantrell::nimbrel::package {
 
 /// The numbered files that hold the geometry. Only the last takes bytes, and a geometry never spans two.
+///
+/// The packs stop at the first failure that is known. A failed write to the open pack is known at once. A
+/// full pack goes to the disk on the syncer's thread: its failure is known once the syncer has closed it,
+/// and is seen when the next pack would begin, or at the latest by `Close`. So a few packs may follow one
+/// that fails, but none is begun once its failure is known; learning of it never waits for the disk.
 class PackFiles {
 public:
     struct Pack {
@@ -25,18 +30,21 @@ public:
     void SetFullSize(std::uint64_t bytes) { fullSize_ = bytes; }
     void RemoveEarlierPacks();
 
-    /// Makes the last pack one that is open and has room. False once any pack has failed.
+    /// Makes the last pack one that is open and has room. False once a failure is known.
     bool BeginGeometry();
     /// Appends the bytes and pads them.
     void Append(std::string_view bytes);
-    /// False once any pack has failed. Bytes that are still buffered can fail later, up to `Close`.
+    /// False once a failure is known. Bytes that are still buffered can fail later, up to `Close`.
     bool Good();
+    /// Waits for every pack to reach the disk; after it, every failure is known.
     void Close();
 
     std::vector<Pack> const& All() const { return packs_; }
 
 private:
+    void BeginPack();
     void Retire();
+    void NoteFailed(std::size_t pack);
     void FinishClosing();
 
     PackageFolder& folder_;

@@ -31,6 +31,14 @@ void PackSyncer::Hand(OutputFile file, std::size_t pack)
     changed_.notify_all();
 }
 
+std::optional<std::size_t> PackSyncer::FirstFailure()
+{
+    std::lock_guard const lock(mutex_);
+    if (failed_.empty())
+        return std::nullopt;
+    return failed_.front();
+}
+
 std::vector<std::size_t> PackSyncer::Finish()
 {
     std::unique_lock lock(mutex_);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
     /// than about `kMostWaiting` ever are. When the worker cannot be started, the file is closed at once
     /// without waiting for the disk, and its pack counts as failed.
     void Hand(OutputFile file, std::size_t pack);
+
+    /// The first pack known so far whose bytes did not all reach the disk; does not wait for the files still
+    /// open. A pack is known to have failed once the worker has closed it, or as soon as `Hand` could not
+    /// start the worker for it. `Finish` answers it as well.
+    [[nodiscard]] std::optional<std::size_t> FirstFailure();
 
     /// Waits until every file handed over is closed, and answers the numbers of the packs whose bytes did not
     /// all reach the disk, in the order handed over.

@@ -189,11 +189,24 @@ TEST(Package, NamesTheFileThatAFullDiskCutsShort)
     }
 }
 
-TEST(Package, FailsAtAPackWhoseSyncCannotStart)
+TEST(Package, FailsAtAPackWhoseSyncCannotStartAndBeginsNoMore)
 {
     support::TempFolder const folder;
     ThreadsCannotStart const noThreads;
     EXPECT_EQ(WritePackage(folder, {1, 2, 3}), "geometry-0.bin");
+    EXPECT_FALSE(fs::exists(folder / "geometry-1.bin"));
+}
+
+TEST(Package, BeginsNoPackOnceOneIsKnownToHaveFailedOnItsWayToTheDisk)
+{
+    // The first pack does not fit. The packs after it are small, and since only a few full packs wait for the
+    // disk at a time, its failure is known long before the last would begin.
+    std::vector<int> pointsInPacks(40, 1);
+    pointsInPacks.front() = 1000;
+    support::TempFolder const folder;
+    support::FileSizeLimit const limit(11'999);
+    EXPECT_EQ(WritePackage(folder, pointsInPacks), "geometry-0.bin");
+    EXPECT_FALSE(fs::exists(folder / "geometry-39.bin"));
 }
 
 } // namespace
