@@ -41,6 +41,22 @@ bool geom_reader::read_header()
     return true;
 }
 
+void geom_reader::read_object(object_kind kind)
+{
+    if (kind == object_kind::end || objects_.can_open())
+        return objects_.read_object(kind);
+
+    stop_too_deep();
+}
+
+/// The open objects stay unfinished, and the loop of `read_stream` ends quietly at its next item.
+void geom_reader::stop_too_deep()
+{
+    log_message("ERROR: RHZ objects nested deeper than %zu levels.\n", kMaxObjectDepth);
+    objects_.forget_open();
+    values_.stop();
+}
+
 void geom_reader::read_item(item_type type, item_id id)
 {
     switch (type) {

@@ -6,7 +6,8 @@
 namespace rhz {
 
 /// Replays a drawing stream as calls on a sink. The bytes may come from anywhere: what it cannot use it
-/// reports on standard error and skips, and its memory grows only with the bytes really read.
+/// reports on standard error and skips, and its memory grows only with the bytes really read. Objects that
+/// nest beyond `kMaxObjectDepth` stop it.
 ///
 /// The sink gets no `end_object` for the canvas, so whoever copies a stream into a writer adds that call.
 class geom_reader {
@@ -14,7 +15,7 @@ public:
     /// Both are borrowed.
     geom_reader(geom_sink* sink, input_stream* stream) : sink_(sink), values_(stream), objects_(sink) {}
 
-    /// Reads to the end of the input, unless its header is bad.
+    /// Reads to the end of the input, unless its header is bad or its objects nest too deep.
     void read_stream();
 
     // The steps of `read_stream`.
@@ -22,7 +23,7 @@ public:
     bool read_header();
     u32 read_varint() { return values_.read_varint(); }
     point read_point() { return values_.read_point(); }
-    void read_object(object_kind kind) { objects_.read_object(kind); }
+    void read_object(object_kind kind);
 
     // Each reads and handles the value that follows an item's type and id. A value cut short is dropped.
 
@@ -46,6 +47,9 @@ public:
     void read_string(item_id id);
 
 private:
+    /// Kept apart, so that it costs the items of a sound stream nothing.
+    [[gnu::cold]] void stop_too_deep();
+
     /// For a value that means something only as the member of an object.
     void take_member(item_type type, item_id id, object_reader::member_value value, char const* otherwise);
 

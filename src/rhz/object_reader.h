@@ -9,6 +9,9 @@
 
 namespace rhz {
 
+/// The deepest that a stream's objects can nest. A writer nests two: an object inside the canvas.
+inline constexpr std::size_t kMaxObjectDepth = 256;
+
 /// Gathers the members of a stream's open objects, and hands each object to the sink when it ends.
 /// An object whose arrays are not what the sink is promised is dropped with a message.
 class object_reader {
@@ -22,8 +25,11 @@ public:
     explicit object_reader(geom_sink* sink) : sink_(sink) {}
 
     bool in_object() const { return !open_.empty(); }
+    bool can_open() const { return open_.size() < kMaxObjectDepth; }
+    /// Ends none of the open objects.
+    void forget_open() { open_.clear(); }
 
-    /// Opens an object, or ends the innermost one.
+    /// Opens an object, or ends the innermost one. The caller keeps to `kMaxObjectDepth`.
     void read_object(object_kind kind);
 
     /// Fills the next member of the innermost object. A value that is not of its type is reported and

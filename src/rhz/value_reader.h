@@ -14,8 +14,10 @@ public:
     /// `stream` is borrowed, and is read ahead of what has been decoded.
     explicit value_reader(input_stream* stream);
 
-    /// Whether the input ran out in the middle of a read.
+    /// Whether the input ran out in the middle of a read, or reading was stopped.
     bool ended() const { return ended_; }
+    /// Every later read fails, as at the end of the input.
+    void stop() { ended_ = true; }
 
     /// Takes any number of bytes; their shifts count modulo 32.
     u32 read_varint();

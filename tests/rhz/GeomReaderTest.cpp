@@ -1,7 +1,9 @@
 #include "Helpers.h"
 #include "rhz/geom_reader.h"
 #include "rhz/geom_writer.h"
+#include "rhz/gzip_stream.h"
 #include "support/Drawing.h"
+#include "support/Files.h"
 
 #include <algorithm>
 
@@ -9,9 +11,12 @@ namespace rhz {
 namespace {
 
 using Calls = std::vector<std::string>;
+using testing::ElementsAre;
+using testing::EndsWith;
 
 constexpr char kBadHeader[] = "ERROR: Failed to read RHZ header.";
 constexpr char kCutShort[] = "Unexpected end of stream.";
+constexpr char kTooDeep[] = "ERROR: RHZ objects nested deeper than 256 levels.\n";
 
 void DrawEverything(geom_sink& sink)
 {
@@ -161,6 +166,29 @@ TEST(GeomReader, EndOfAnUnknownObjectLeavesTheCanvasOpen)
     EXPECT_EQ(Read("RHZ02.16" + Bytes({0, 42, 0, 50, 6, 0, 1, 0, 63})).messages,
               "Skipping unknown object: 50\nUnexpected object memberEnd of unknown object: 50\n" +
                   std::string(kCutShort));
+}
+
+TEST(GeomReader, ObjectNestedBeyond256LevelsStopsTheRead)
+{
+    // The canvas and 255 objects of an unknown kind reach the deepest level, where a polyline is still drawn.
+    std::string stream = "RHZ02.16" + Bytes({0, 42, 3, 0, 0xFF, 0xFF, 0xFF, 0xFF});
+    for (int level = 2; level <= 256; ++level)
+        stream += Bytes({0, 50});
+    std::string const polyline = Bytes({37, 44, 2, 2, 2});
+    stream += polyline + Bytes({0, 50}) + polyline;
+
+    // Behind them lie 8 MiB of zeros, which would open an object for every two bytes.
+    support::TempFolder const folder;
+    WriteGzipFile(folder / "deep.rhz", stream, 8 << 20, '\0');
+    gzip_is input((folder / "deep.rhz").c_str());
+    support::RecordingSink sink;
+    std::string const messages = MessagesOf([&] { geom_reader(&sink, &input).read_stream(); });
+
+    EXPECT_THAT(sink.Recorded().calls,
+                ElementsAre("header 2 16", "begin_canvas ffffffff", "polyline [(1,1)]"));
+    EXPECT_THAT(messages, EndsWith("Skipping unknown object: 50\n" + std::string(kTooDeep)));
+    std::string rest(9 << 20, '\0');
+    EXPECT_GT(input.read(rest.data(), rest.size()), (8U << 20) - 65536) << "the zeros are left unread";
 }
 
 TEST(GeomReader, MemberOfAnotherTypeOrOneTooManyIsUnexpected)
