@@ -7,6 +7,16 @@
 #include <utility>
 
 namespace rhz {
+namespace {
+
+constexpr char kMessagesLeftOut[] = "Further messages about this stream's items are left out.\n";
+
+} // namespace
+
+geom_reader::geom_reader(geom_sink* sink, input_stream* stream)
+    : sink_(sink), messages_(kMaxStreamMessages, kMessagesLeftOut), values_(stream),
+      objects_(sink, &messages_)
+{}
 
 void geom_reader::read_stream()
 {
@@ -78,8 +88,13 @@ void geom_reader::read_item(item_type type, item_id id)
     case item_type::circle: return read_circle();
     case item_type::circular_arc: return read_circular_arc();
     case item_type::string: return read_string(id);
-    default: return log_message("Unknown data type: %d\n", static_cast<int>(type));
+    default: return report_unknown_type(type);
     }
+}
+
+void geom_reader::report_unknown_type(item_type type)
+{
+    messages_.print("Unknown data type: %d\n", static_cast<int>(type));
 }
 
 void geom_reader::read_void(item_id id)
@@ -88,7 +103,7 @@ void geom_reader::read_void(item_id id)
     case item_id::fill_off: return sink_->set_fill(0);
     case item_id::clip_off: return sink_->clip(nullptr, 0, nullptr, 0, nullptr, 0);
     // Whoever searches logs for this knows it by this spelling.
-    default: return log_message("Uknown opcode of type void: %d\n", static_cast<int>(id));
+    default: return messages_.print("Uknown opcode of type void: %d\n", static_cast<int>(id));
     }
 }
 
@@ -236,7 +251,7 @@ void geom_reader::read_string(item_id id)
     if (id == item_id::member)
         objects_.read_member(item_type::string, std::move(text));
     else
-        log_message("Skipping unknown string: %s.\n", text.c_str());
+        messages_.print("Skipping unknown string: %s.\n", text.c_str());
 }
 
 void geom_reader::take_member(item_type type, item_id id, object_reader::member_value value,
@@ -248,7 +263,7 @@ void geom_reader::take_member(item_type type, item_id id, object_reader::member_
     if (id == item_id::member)
         objects_.read_member(type, std::move(value));
     else
-        log_message("%s", otherwise);
+        messages_.print("%s", otherwise);
 }
 
 } // namespace rhz

@@ -9,6 +9,8 @@
 
 namespace rhz {
 
+class limited_log;
+
 /// The deepest that a stream's objects can nest. A writer nests two: an object inside the canvas.
 inline constexpr std::size_t kMaxObjectDepth = 256;
 
@@ -21,8 +23,8 @@ public:
         std::variant<u8, u32, float, double, point, std::string, std::vector<u8>, std::vector<u32>,
                      std::vector<float>, std::vector<double>, std::vector<point>>;
 
-    /// `sink` is borrowed.
-    explicit object_reader(geom_sink* sink) : sink_(sink) {}
+    /// Both are borrowed.
+    object_reader(geom_sink* sink, limited_log* messages) : sink_(sink), messages_(messages) {}
 
     bool in_object() const { return !open_.empty(); }
     bool can_open() const { return open_.size() < kMaxObjectDepth; }
@@ -99,6 +101,7 @@ private:
     void complete(object_kind kind);
 
     geom_sink* sink_;
+    limited_log* messages_;
     std::vector<open_object> open_;
 
     // Objects of one kind do not nest, so one set of members for each kind is enough.

@@ -12,11 +12,19 @@ namespace {
 
 using Calls = std::vector<std::string>;
 using testing::ElementsAre;
-using testing::EndsWith;
 
 constexpr char kBadHeader[] = "ERROR: Failed to read RHZ header.";
 constexpr char kCutShort[] = "Unexpected end of stream.";
 constexpr char kTooDeep[] = "ERROR: RHZ objects nested deeper than 256 levels.\n";
+constexpr char kLeftOut[] = "Further messages about this stream's items are left out.\n";
+
+std::string Repeated(std::string const& text, int count)
+{
+    std::string repeated;
+    for (int i = 0; i < count; ++i)
+        repeated += text;
+    return repeated;
+}
 
 void DrawEverything(geom_sink& sink)
 {
@@ -168,14 +176,19 @@ TEST(GeomReader, EndOfAnUnknownObjectLeavesTheCanvasOpen)
                   std::string(kCutShort));
 }
 
+TEST(GeomReader, PrintsAHundredMessagesAboutItemsAndOneLineForTheRest)
+{
+    std::string const hundred = Repeated("Skipping unknown byte\n", 100);
+    for (int const count : {100, 101, 100'000})
+        ExpectSkipped(Repeated(Bytes({2, 99, 1}), count), count == 100 ? hundred : hundred + kLeftOut);
+}
+
 TEST(GeomReader, ObjectNestedBeyond256LevelsStopsTheRead)
 {
     // The canvas and 255 objects of an unknown kind reach the deepest level, where a polyline is still drawn.
-    std::string stream = "RHZ02.16" + Bytes({0, 42, 3, 0, 0xFF, 0xFF, 0xFF, 0xFF});
-    for (int level = 2; level <= 256; ++level)
-        stream += Bytes({0, 50});
     std::string const polyline = Bytes({37, 44, 2, 2, 2});
-    stream += polyline + Bytes({0, 50}) + polyline;
+    std::string const stream = "RHZ02.16" + Bytes({0, 42, 3, 0, 0xFF, 0xFF, 0xFF, 0xFF}) +
+                               Repeated(Bytes({0, 50}), 255) + polyline + Bytes({0, 50}) + polyline;
 
     // Behind them lie 8 MiB of zeros, which would open an object for every two bytes.
     support::TempFolder const folder;
@@ -186,7 +199,8 @@ TEST(GeomReader, ObjectNestedBeyond256LevelsStopsTheRead)
 
     EXPECT_THAT(sink.Recorded().calls,
                 ElementsAre("header 2 16", "begin_canvas ffffffff", "polyline [(1,1)]"));
-    EXPECT_THAT(messages, EndsWith("Skipping unknown object: 50\n" + std::string(kTooDeep)));
+    // The message that ends the read is not one about an item.
+    EXPECT_EQ(messages, Repeated("Skipping unknown object: 50\n", 100) + kLeftOut + kTooDeep);
     std::string rest(9 << 20, '\0');
     EXPECT_GT(input.read(rest.data(), rest.size()), (8U << 20) - 65536) << "the zeros are left unread";
 }
