@@ -108,8 +108,13 @@ std::string read_gzip_file(char const* path)
 
     std::string text;
     char chunk[kReadChunkSize];
-    for (int count = 0; (count = gzread(gzip.get(), chunk, kReadChunkSize)) > 0;)
+    for (int count = 0; (count = gzread(gzip.get(), chunk, kReadChunkSize)) > 0;) {
         text.append(chunk, static_cast<std::size_t>(count));
+        if (text.size() > kMaxWholeFileSize) {
+            log_message("ERROR: RHZ file unpacks into more than %zu bytes: %s\n", kMaxWholeFileSize, path);
+            return {};
+        }
+    }
     return text;
 }
 

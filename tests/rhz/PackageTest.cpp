@@ -251,6 +251,33 @@ TEST_F(Package, ReadingSaysWhatIsWrong)
     EXPECT_EQ(messagesFor(folder / "a.rhz"), "ERROR: RHZ package not found: " + folder / "a.rhz\n");
 }
 
+TEST_F(Package, FileThatUnpacksIntoMoreThan4MiBIsNotFound)
+{
+    struct Case {
+        std::size_t manifestSize;
+        std::size_t metadataSize;
+        bool opens;
+        std::string messages;
+    };
+    std::size_t const limit = 4 << 20;
+    std::string const manifest = R"({"manifestversion": 1)";
+    std::string const tooLarge = "ERROR: RHZ file unpacks into more than 4194304 bytes: ";
+    Case const cases[] = {
+        {limit, limit, true, ""},
+        {limit + 1, 2, false, tooLarge + folder / "manifest.json.gz\nERROR: RHZ manifest not found.\n"},
+        {limit, limit + 1, false,
+         tooLarge + folder / "metadata.json.gz\nWARNING: RHZ failed to load metadata.\n"},
+    };
+    for (Case const& c : cases) {
+        // Blanks fill each file to its size, and it still parses.
+        WriteGzipFile(folder / "manifest.json.gz", manifest, c.manifestSize - manifest.size() - 1, ' ', "}");
+        WriteGzipFile(folder / "metadata.json.gz", "{", c.metadataSize - 2, ' ', "}");
+        rhz_package read;
+        EXPECT_EQ(MessagesOf([&] { EXPECT_EQ(read.open_for_read((folder / "").c_str()), c.opens); }),
+                  c.messages);
+    }
+}
+
 TEST_F(Package, ManifestCannotNameAFileOutsideTheFolder)
 {
     Json manifest{{"manifestversion", 1}};
