@@ -16,8 +16,7 @@ struct AECElementVisibilitySettingsImpl;
 /// By default storeys are shown, and spaces and openings hidden.
 ///
 /// `SpacesVisibility`, `OpeningElementsVisibility` and `SpacesState` are declared without `const`, as hosts
-/// link to them; the first two have `const` twins that answer the same, for code that holds the settings
-/// read-only.
+/// are built against them so. None of them changes the settings.
 class QMX_KPX_EXPORT AECElementVisibilitySettings {
 public:
     virtual ~AECElementVisibilitySettings();
@@ -26,14 +25,12 @@ public:
 
     /// The value as it was set, also one that is no enumerator.
     AECElementVisibilityState SpacesVisibility();
-    AECElementVisibilityState SpacesVisibility() const;
     /// `Hidden` in place of a value that is no enumerator.
     SpacesVisibilityState SpacesState();
     bool WantHideSpaces() const;
     bool WantTransparentSpaces() const;
 
     AECElementVisibilityState OpeningElementsVisibility();
-    AECElementVisibilityState OpeningElementsVisibility() const;
     bool WantHideOpeningElements() const;
     bool WantTransparentOpeningElements() const;
 

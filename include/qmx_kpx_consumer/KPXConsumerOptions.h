@@ -15,8 +15,8 @@ struct KPXConsumerOptionsImpl;
 /// The choices for one conversion. Flags are off and texts empty unless a comment says otherwise.
 /// A setter that is given a settings object stores a copy of it.
 ///
-/// Some getters are declared without `const`, as hosts link to them; each has a `const` twin that answers
-/// the same, for code that holds the options read-only.
+/// Some getters are declared without `const`, as hosts are built against them so. None of them changes the
+/// options.
 class QMX_KPX_EXPORT KPXConsumerOptions : public BaseOptions {
 public:
     KPXConsumerOptions();
@@ -28,7 +28,6 @@ public:
 
     /// Never null. A negative tolerance leaves the choice to the host.
     EditableGKMTessellationSettings* TessellationSettings();
-    EditableGKMTessellationSettings const* TessellationSettings() const;
     /// Always true.
     bool WantGKMTessellation() const;
 
@@ -55,7 +54,6 @@ public:
 
     /// On by default.
     bool GenerateDefaultCamera();
-    bool GenerateDefaultCamera() const;
     void SetGenerateDefaultCamera(bool generate);
 
     /// Whether saved views are written, and with them the geometry that the design hides.
@@ -63,17 +61,14 @@ public:
     void SetWantExportViewpoint(bool want);
 
     bool ViewSTLAsZUp();
-    bool ViewSTLAsZUp() const;
     void SetViewSTLAsZUp(bool zUp);
 
     /// Whether the style of a face outranks one that its body is given from above.
     bool FaceStyleWithHigherPriorityOption();
-    bool FaceStyleWithHigherPriorityOption() const;
     void SetFaceStyleWithHigherPriorityOption(bool higher);
 
     /// Where textures are looked for. It gets a trailing "/".
     UTF8String TextureFileInputPath();
-    UTF8String TextureFileInputPath() const;
     void SetTextureFileInputPath(UTF8String const& path);
 
     /// Lists a folder that exists and, case aside, is not listed yet. It gets a trailing "/", and is
@@ -91,11 +86,9 @@ public:
 
     /// Whether an object id that is a JSON object is reduced to the four members that identify it.
     bool ParseKorvelObjectIDs();
-    bool ParseKorvelObjectIDs() const;
     void SetParseKorvelObjectIDs(bool parse);
 
     bool UseKPXExtendedAssociativeObjectsExtension();
-    bool UseKPXExtendedAssociativeObjectsExtension() const;
     void SetUseKPXExtendedAssociativeObjectsExtension(bool use);
 
     // The manifest and standard output.

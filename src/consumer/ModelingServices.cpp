@@ -1,5 +1,6 @@
 #include "consumer/ModelingServices.h"
 
+#include "conversion/ReadOnly.h"
 #include "host/Assertion.h"
 #include "qmx_kpx_consumer/KPXConsumerOptions.h"
 
@@ -55,7 +56,7 @@ void ConfigureModelingServices(KPXConsumerOptions const& options, EditableModeli
     AssertionHook();
 
     services.SetWantGKMTessellation(true);
-    ConfigureTessellation(*options.TessellationSettings(), services.TessellationSettings());
+    ConfigureTessellation(*ReadOnly::TessellationSettings(options), services.TessellationSettings());
 
     services.SetWantMixedObjectDispatchOrder(true);
     services.DispatchOrderSettings().SetAllLevelDispatchOrderType(DispatchOrderTypeEnum::ChildrenFirst);

@@ -1,7 +1,5 @@
 #include "qmx_kpx_consumer/AECElementVisibilitySettings.h"
 
-#include <utility>
-
 namespace QMX {
 
 using State = AECElementVisibilityState;
@@ -67,11 +65,6 @@ bool AECElementVisibilitySettings::WantHideBuildingStoreys() const
 
 State AECElementVisibilitySettings::SpacesVisibility()
 {
-    return std::as_const(*this).SpacesVisibility();
-}
-
-State AECElementVisibilitySettings::SpacesVisibility() const
-{
     return impl_->spaces;
 }
 
@@ -91,11 +84,6 @@ bool AECElementVisibilitySettings::WantTransparentSpaces() const
 }
 
 State AECElementVisibilitySettings::OpeningElementsVisibility()
-{
-    return std::as_const(*this).OpeningElementsVisibility();
-}
-
-State AECElementVisibilitySettings::OpeningElementsVisibility() const
 {
     return impl_->openingElements;
 }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 namespace QMX {
@@ -57,11 +56,6 @@ KPXConsumerOptions::KPXConsumerOptions() : impl_(std::make_unique<KPXConsumerOpt
 KPXConsumerOptions::~KPXConsumerOptions() = default;
 
 EditableGKMTessellationSettings* KPXConsumerOptions::TessellationSettings()
-{
-    return &impl_->tessellation;
-}
-
-EditableGKMTessellationSettings const* KPXConsumerOptions::TessellationSettings() const
 {
     return &impl_->tessellation;
 }
@@ -125,11 +119,6 @@ void KPXConsumerOptions::SetAECElementVisibilitySettings(EditableAECElementVisib
 
 bool KPXConsumerOptions::GenerateDefaultCamera()
 {
-    return std::as_const(*this).GenerateDefaultCamera();
-}
-
-bool KPXConsumerOptions::GenerateDefaultCamera() const
-{
     return impl_->generateDefaultCamera;
 }
 
@@ -150,11 +139,6 @@ void KPXConsumerOptions::SetWantExportViewpoint(bool want)
 
 bool KPXConsumerOptions::ViewSTLAsZUp()
 {
-    return std::as_const(*this).ViewSTLAsZUp();
-}
-
-bool KPXConsumerOptions::ViewSTLAsZUp() const
-{
     return impl_->viewSTLAsZUp;
 }
 
@@ -165,11 +149,6 @@ void KPXConsumerOptions::SetViewSTLAsZUp(bool zUp)
 
 bool KPXConsumerOptions::FaceStyleWithHigherPriorityOption()
 {
-    return std::as_const(*this).FaceStyleWithHigherPriorityOption();
-}
-
-bool KPXConsumerOptions::FaceStyleWithHigherPriorityOption() const
-{
     return impl_->faceStyleWithHigherPriorityOption;
 }
 
@@ -179,11 +158,6 @@ void KPXConsumerOptions::SetFaceStyleWithHigherPriorityOption(bool higher)
 }
 
 UTF8String KPXConsumerOptions::TextureFileInputPath()
-{
-    return std::as_const(*this).TextureFileInputPath();
-}
-
-UTF8String KPXConsumerOptions::TextureFileInputPath() const
 {
     return impl_->textureFileInputPath;
 }
@@ -231,11 +205,6 @@ void KPXConsumerOptions::SetAsDocumentObject(DocumentObjectSchemaData const& sch
 
 bool KPXConsumerOptions::ParseKorvelObjectIDs()
 {
-    return std::as_const(*this).ParseKorvelObjectIDs();
-}
-
-bool KPXConsumerOptions::ParseKorvelObjectIDs() const
-{
     return impl_->parseKorvelObjectIDs;
 }
 
@@ -245,11 +214,6 @@ void KPXConsumerOptions::SetParseKorvelObjectIDs(bool parse)
 }
 
 bool KPXConsumerOptions::UseKPXExtendedAssociativeObjectsExtension()
-{
-    return std::as_const(*this).UseKPXExtendedAssociativeObjectsExtension();
-}
-
-bool KPXConsumerOptions::UseKPXExtendedAssociativeObjectsExtension() const
 {
     return impl_->useKPXExtendedAssociativeObjectsExtension;
 }

@@ -1,5 +1,6 @@
 #include "conversion/TypeIds.h"
 
+#include "conversion/ReadOnly.h"
 #include "extension_data/Attributes.h"
 #include "extension_data/Dgn.h"
 #include "extension_data/Materials.h"
@@ -54,7 +55,7 @@ void AppendSupported(KPXConsumerOptions const& options, IdSet& ids)
 {
     for (std::string_view const id : kLeadingIds)
         ids.AddWithoutUniquenessCheck(id);
-    if (options.UseKPXExtendedAssociativeObjectsExtension()) {
+    if (ReadOnly::UseKPXExtendedAssociativeObjectsExtension(options)) {
         ids.AddWithUniquenessCheck(ExtendedAssociativeObjectsExtensionData::kTypeId);
         ids.AddWithUniquenessCheck(ExtendedAssociativeReferencesExtensionData::kTypeId);
     }

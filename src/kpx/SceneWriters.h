@@ -35,6 +35,7 @@
 #include "kpx/views/ViewpointWriter.h"
 
 #include "conversion/ConsumerContext.h"
+#include "conversion/ReadOnly.h"
 #include "toolkit/PropertyTranslator.h"
 
 namespace QMX {
@@ -94,7 +95,7 @@ struct SceneWriters {
     GroupWriter groupRows{translator, context.universe, registry};
 
     // What the walk keeps track of.
-    EncodedIds ids{context.encodedObjectIds, options.ParseKorvelObjectIDs()};
+    EncodedIds ids{context.encodedObjectIds, ReadOnly::ParseKorvelObjectIDs(options)};
     SceneUnits units{context.modelingServiceSettings.UnitScaleSettings()};
     ModelBounds bounds;
     NestingGuard nesting{failures};
@@ -105,8 +106,12 @@ struct SceneWriters {
 
     // Nodes and their rows.
     NodeWriter nodes{entities, ids, units, bounds};
-    GeometryNodes geometryNodes{
-        package.TreeRoot(), materials, styles, units, bounds, options.FaceStyleWithHigherPriorityOption()};
+    GeometryNodes geometryNodes{package.TreeRoot(),
+                                materials,
+                                styles,
+                                units,
+                                bounds,
+                                ReadOnly::FaceStyleWithHigherPriorityOption(options)};
     FragmentRows fragmentRows{entities, translator, materialSets, resolver, building};
     FragmentWriter fragments{registry,      bodies,       bodyWriter, visibility,
                              geometryNodes, fragmentRows, viewpoints};

@@ -1,3 +1,4 @@
+#include "conversion/ReadOnly.h"
 #include "qmx_kpx_consumer/KPXConsumerOptions.h"
 #include "support/Files.h"
 
@@ -12,28 +13,45 @@ namespace {
 using State = AECElementVisibilityState;
 using Visibility = EditableAECElementVisibilitySettings;
 
+/// Reads a flag through its exported getter, which is `const` for some flags and not for others.
+template <class Getter>
+std::function<bool(KPXConsumerOptions&)> Through(Getter getter)
+{
+    return [getter](KPXConsumerOptions& options) { return (options.*getter)(); };
+}
+
 TEST(Options, EachFlagIsItsOwnAndOnlyTheDefaultCameraStartsOn)
 {
     using O = KPXConsumerOptions;
     struct Flag {
-        bool (O::*get)() const;
+        std::function<bool(O&)> get;
         void (O::*set)(bool);
+        /// How the library reads a flag whose getter is not `const`.
+        bool (*readOnly)(O const&) = nullptr;
     };
     std::vector<Flag> const flags{
-        {&O::GenerateDefaultCamera, &O::SetGenerateDefaultCamera},
-        {&O::WantFixLargeCoordinates, &O::SetWantFixLargeCoordinates},
-        {&O::WantExportViewpoint, &O::SetWantExportViewpoint},
-        {&O::ViewSTLAsZUp, &O::SetViewSTLAsZUp},
-        {&O::FaceStyleWithHigherPriorityOption, &O::SetFaceStyleWithHigherPriorityOption},
-        {&O::ParseKorvelObjectIDs, &O::SetParseKorvelObjectIDs},
-        {&O::UseKPXExtendedAssociativeObjectsExtension, &O::SetUseKPXExtendedAssociativeObjectsExtension},
-        {&O::WantWorkerProgressMessage, &O::SetWantWorkerProgressMessage},
+        {Through(&O::GenerateDefaultCamera), &O::SetGenerateDefaultCamera, &ReadOnly::GenerateDefaultCamera},
+        {Through(&O::WantFixLargeCoordinates), &O::SetWantFixLargeCoordinates},
+        {Through(&O::WantExportViewpoint), &O::SetWantExportViewpoint},
+        {Through(&O::ViewSTLAsZUp), &O::SetViewSTLAsZUp, &ReadOnly::ViewSTLAsZUp},
+        {Through(&O::FaceStyleWithHigherPriorityOption), &O::SetFaceStyleWithHigherPriorityOption,
+         &ReadOnly::FaceStyleWithHigherPriorityOption},
+        {Through(&O::ParseKorvelObjectIDs), &O::SetParseKorvelObjectIDs, &ReadOnly::ParseKorvelObjectIDs},
+        {Through(&O::UseKPXExtendedAssociativeObjectsExtension),
+         &O::SetUseKPXExtendedAssociativeObjectsExtension,
+         &ReadOnly::UseKPXExtendedAssociativeObjectsExtension},
+        {Through(&O::WantWorkerProgressMessage), &O::SetWantWorkerProgressMessage},
     };
     for (std::size_t changed = 0; changed < flags.size(); ++changed) {
         KPXConsumerOptions options;
         (options.*flags[changed].set)(changed != 0);
-        for (std::size_t i = 0; i < flags.size(); ++i)
-            EXPECT_EQ((options.*flags[i].get)(), (i == 0) != (i == changed)) << changed << " " << i;
+        for (std::size_t i = 0; i < flags.size(); ++i) {
+            bool const expected = (i == 0) != (i == changed);
+            EXPECT_EQ(flags[i].get(options), expected) << changed << " " << i;
+            if (flags[i].readOnly) {
+                EXPECT_EQ(flags[i].readOnly(options), expected) << changed << " " << i;
+            }
+        }
     }
 }
 
@@ -46,6 +64,7 @@ TEST(Options, TextsAreCompletedOrKept)
     options.SetRootFolderNodeGUID("first");
     options.SetRootFolderNodeGUID("");
     EXPECT_EQ(options.TextureFileInputPath(), "Textures/");
+    EXPECT_EQ(ReadOnly::TextureFileInputPath(options), "Textures/");
     EXPECT_EQ(options.RootFolderNodeGUID(), "first");
 }
 
@@ -133,7 +152,10 @@ TEST(ElementVisibility, AnUnknownStateIsKeptOnlyAsAVisibility)
 {
     Visibility settings;
     settings.SetSpacesVisibility(State{7});
+    settings.SetOpeningElementsVisibility(State::Transparent);
     EXPECT_EQ(settings.SpacesVisibility(), State{7});
+    EXPECT_EQ(ReadOnly::SpacesVisibility(settings), State{7});
+    EXPECT_EQ(ReadOnly::OpeningElementsVisibility(settings), State::Transparent);
     EXPECT_EQ(settings.SpacesState(), SpacesVisibilityState::Hidden);
     EXPECT_FALSE(settings.WantHideSpaces());
 

@@ -1,6 +1,7 @@
 #include "kpx/geometry/BodyDescription.h"
 
 #include "conversion/ConsumerContext.h"
+#include "conversion/ReadOnly.h"
 #include "host/Appearance.h"
 #include "kpx/properties/DefaultNames.h"
 #include "toolkit/DomainData.h"
@@ -15,7 +16,8 @@ KPXBodyRecord DescribeBody(IGeometry const& body, GeometryKind kind, std::string
     UTF16String const& name = body.Name();
     return {
         .transform = ExporterUtil::ToAffineTransform(body.Transform()),
-        .encodedId = ExporterUtil::EncodeObjectId(geometryName, context.options->ParseKorvelObjectIDs()),
+        .encodedId =
+            ExporterUtil::EncodeObjectId(geometryName, ReadOnly::ParseKorvelObjectIDs(*context.options)),
         .displayName = name.IsEmpty() ? ToUTF16(UndefinedName(ToUTF8(GeometryKindName(kind)))) : name,
         .materialDisplayName =
             MaterialDisplayNameOf(body, context.objectRegistry, context.renderStyleMaterials),

@@ -6,6 +6,7 @@
 #include "kpx/materials/MaterialLibrary.h"
 
 #include "conversion/ConsumerContext.h"
+#include "conversion/ReadOnly.h"
 #include "extension_data/Origin.h"
 #include "host/Appearance.h"
 #include "toolkit/ObjectIds.h"
@@ -101,7 +102,7 @@ KPXBodyRecord MeshWriter::DescribeMesh(IPolygonMesh const& mesh, std::string_vie
 
 bool MeshWriter::IsSingleSided(IPolygonMesh const& mesh) const
 {
-    return mesh.IsSingleSided() && !context_.options->TessellationSettings()->UseQMXBrep() &&
+    return mesh.IsSingleSided() && !ReadOnly::TessellationSettings(*context_.options)->UseQMXBrep() &&
            !ExporterUtil::IsReflection(mesh.Transform());
 }
 

@@ -1,6 +1,7 @@
 #include "kpx/materials/TextureLocator.h"
 
 #include "conversion/FailureReporter.h"
+#include "conversion/ReadOnly.h"
 #include "host/StringUtil.h"
 #include "host/System.h"
 #include "qmx_kpx_consumer/KPXConsumerOptions.h"
@@ -57,7 +58,8 @@ std::optional<UTF8String> TextureLocator::Locate(FileReference const& reference)
         return reference.fullPath;
 
     if (reference.isUserTexture) {
-        UTF8String const candidate = options_.TextureFileInputPath() + FileNameOf(reference.fullPath);
+        UTF8String const candidate =
+            ReadOnly::TextureFileInputPath(options_) + FileNameOf(reference.fullPath);
         if (IOUtil::IsFileExisted(candidate))
             return candidate;
         ReportMissing(candidate);

@@ -7,6 +7,7 @@
 #include "kpx/properties/ReferenceResolver.h"
 #include "kpx/tree/StyleOverrides.h"
 
+#include "conversion/ReadOnly.h"
 #include "conversion/TypeIds.h"
 #include "extension_data/Reading.h"
 #include "host/AECSourceTypeUtils.h"
@@ -41,18 +42,19 @@ void BuildingRules::CollectSharedStyles(std::string_view bodyId, WalkPosition co
 void BuildingRules::ApplyIfSpace(Enclosure const& enclosure, WalkPosition const& at)
 {
     if (IFC::IsSpace(enclosure.type))
-        styles_.ApplySpacesVisibility(settings_.SpacesVisibility(), at.parent, at.occurrencePath);
+        styles_.ApplySpacesVisibility(ReadOnly::SpacesVisibility(settings_), at.parent, at.occurrencePath);
 }
 
 void BuildingRules::ApplyIfOpening(IInstance const& instance, WalkPosition const& at)
 {
     if (IFC::IsOpeningElement(SourceTypeOf(&instance)))
-        styles_.ApplySpacesVisibility(settings_.OpeningElementsVisibility(), at.parent, at.occurrencePath);
+        styles_.ApplySpacesVisibility(ReadOnly::OpeningElementsVisibility(settings_), at.parent,
+                                      at.occurrencePath);
 }
 
 FragmentOptions BuildingRules::BodyOptionsIn(Enclosure const& enclosure)
 {
-    AECElementVisibilityState const visibility = settings_.SpacesVisibility();
+    AECElementVisibilityState const visibility = ReadOnly::SpacesVisibility(settings_);
     if (visibility == AECElementVisibilityState::Shown || !IFC::IsSpace(enclosure.type))
         return {};
     return {.hidden = visibility == AECElementVisibilityState::Hidden,

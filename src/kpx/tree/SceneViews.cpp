@@ -6,6 +6,7 @@
 #include "kpx/views/SceneMetadata.h"
 #include "kpx/views/ViewpointWriter.h"
 
+#include "conversion/ReadOnly.h"
 #include "qmx_kpx_consumer/KPXConsumerOptions.h"
 
 namespace QMX {
@@ -37,14 +38,14 @@ void SceneViews::FinishDocumentRoot(IFile const& file)
 
     metadata_.ApplyRenderEnvironment(file);
     metadata_.ApplyGeolocation(file);
-    if (options_.ViewSTLAsZUp())
+    if (ReadOnly::ViewSTLAsZUp(options_))
         metadata_.SetZUp();
 }
 
 void SceneViews::WriteDefaultCamera(IFile const& file)
 {
     // The options may want a camera that sees the whole model, in place of those of the source.
-    if (!options_.GenerateDefaultCamera()) {
+    if (!ReadOnly::GenerateDefaultCamera(options_)) {
         if (cameras_.HasActiveViewCamera())
             return;
         // Writes the file's own camera, if it carries one, as the default.
@@ -61,7 +62,7 @@ void SceneViews::FinishPartRoot(IModel const& root)
 
     if (cameras_.HasActiveViewCamera())
         metadata_.WriteWorldVectors();
-    else if (options_.GenerateDefaultCamera())
+    else if (ReadOnly::GenerateDefaultCamera(options_))
         cameras_.CreateDefaultCamera(bounds_.Get());
     metadata_.ApplyNavigationHint(root);
 }

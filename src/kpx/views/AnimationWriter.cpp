@@ -2,6 +2,7 @@
 
 #include "conversion/FailureReporter.h"
 #include "conversion/PackageFolder.h"
+#include "conversion/ReadOnly.h"
 #include "extension_data/Scene.h"
 #include "host/StringUtil.h"
 #include "kpx/views/PathReplacer.h"
@@ -81,7 +82,8 @@ UTF8String AnimationWriter::WithEntityIds(UTF8String const& text, IdSet const& p
     for (UTF8String const& path : paths) {
         if (path.IsEmpty())
             continue;
-        UTF8String const externalId = options_.ParseKorvelObjectIDs() ? reducer.ExternalIdOf(path) : path;
+        UTF8String const externalId =
+            ReadOnly::ParseKorvelObjectIDs(options_) ? reducer.ExternalIdOf(path) : path;
         if (pdb::Id const entity = table_->FindObject(sdb::Value::BorrowedString(externalId.CStr()), 0))
             replacer.Replace(path, std::to_string(entity));
     }
