@@ -1,7 +1,9 @@
 // A host that takes every member of the exported classes with the type that hosts are built against.
 // `scripts/check-install` builds it against an installation and runs it. A member declared otherwise in the
 // headers (a `const` too many or too few, a reference, a parameter's type) does not compile, and one that the
-// library does not export does not link.
+// library does not export does not link. A name that hosts know as one member is also taken as `auto` takes
+// it, as binding generators and tables of getters do: a second declaration of it (a `const` twin beside a
+// getter) makes it an overload set, which has no type to deduce, and does not compile either.
 
 #include "qmx_kpx_consumer/KPXConsumer.h"
 #include "qmx_kpx_consumer/KPXEventUtil.h"
@@ -14,12 +16,20 @@ namespace {
 
 using namespace QMX;
 
-/// Takes the member whose type is exactly `Declared`. Keeping its address makes the linker look for it.
+/// Takes the member of an overload set whose type is exactly `Declared`. Keeping its address makes the linker
+/// look for it.
 template <class Declared>
-void Take(std::type_identity_t<Declared> member)
+void TakeOneOf(std::type_identity_t<Declared> member)
 {
     Declared volatile kept = member;
     static_cast<void>(kept);
+}
+
+/// Takes a member that is declared once, with the type that `auto` gives it, and then as `TakeOneOf`.
+template <class Declared>
+void Take(auto member)
+{
+    TakeOneOf<Declared>(member);
 }
 
 void TakeConsumer()
@@ -37,39 +47,39 @@ void TakeConsumer()
     Take<AnalyticsWorkdata const* (C::*)()>(&C::WorkdataForAnalytics);
     Take<void (C::*)()>(&C::EndProcess);
     Take<void (C::*)(UTF8String const&)>(&C::WorkflowId);
-    Take<void (C::*)(UTF8String const&, EntityAttributes const&)>(&C::Consume);
-    Take<bool (C::*)(SnapshotStream const&)>(&C::Consume);
-    Take<bool (C::*)(ILight*)>(&C::Consume);
-    Take<bool (C::*)(IMaterial*)>(&C::Consume);
-    Take<bool (C::*)(IConfig*)>(&C::Consume);
-    Take<bool (C::*)(IGenericObject*)>(&C::Consume);
-    Take<bool (C::*)(ICoordSys*)>(&C::Consume);
-    Take<bool (C::*)(IView*)>(&C::Consume);
-    Take<bool (C::*)(ICamera*)>(&C::Consume);
-    Take<bool (C::*)(IAnimation*)>(&C::Consume);
-    Take<bool (C::*)(IAssemblyFeatureOverride*)>(&C::Consume);
-    Take<bool (C::*)(IAnnotationCalloutElement*)>(&C::Consume);
-    Take<bool (C::*)(IAnnotationCallout*)>(&C::Consume);
-    Take<bool (C::*)(IExtensionGeometry*)>(&C::Consume);
-    Take<bool (C::*)(IPointCloud*)>(&C::Consume);
-    Take<bool (C::*)(ILod*)>(&C::Consume);
-    Take<bool (C::*)(IPolygonMesh*)>(&C::Consume);
-    Take<bool (C::*)(IWorkPlane*)>(&C::Consume);
-    Take<bool (C::*)(IWorkAxis*)>(&C::Consume);
-    Take<bool (C::*)(IWorkPoint*)>(&C::Consume);
-    Take<bool (C::*)(ISketch*)>(&C::Consume);
-    Take<bool (C::*)(ICurve*)>(&C::Consume);
-    Take<bool (C::*)(IPoint*)>(&C::Consume);
-    Take<bool (C::*)(IGroup*)>(&C::Consume);
-    Take<bool (C::*)(ILayer*)>(&C::Consume);
-    Take<bool (C::*)(IMaterialTexture*)>(&C::Consume);
-    Take<bool (C::*)(IRenderStyle*)>(&C::Consume);
-    Take<bool (C::*)(IFile*)>(&C::Consume);
-    Take<bool (C::*)(IAssembly*)>(&C::Consume);
-    Take<bool (C::*)(IInstance*)>(&C::Consume);
-    Take<bool (C::*)(IPart*)>(&C::Consume);
-    Take<bool (C::*)(IGeometricSet*)>(&C::Consume);
-    Take<bool (C::*)(IBrep*)>(&C::Consume);
+    TakeOneOf<void (C::*)(UTF8String const&, EntityAttributes const&)>(&C::Consume);
+    TakeOneOf<bool (C::*)(SnapshotStream const&)>(&C::Consume);
+    TakeOneOf<bool (C::*)(ILight*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IMaterial*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IConfig*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IGenericObject*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(ICoordSys*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IView*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(ICamera*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IAnimation*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IAssemblyFeatureOverride*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IAnnotationCalloutElement*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IAnnotationCallout*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IExtensionGeometry*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IPointCloud*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(ILod*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IPolygonMesh*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IWorkPlane*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IWorkAxis*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IWorkPoint*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(ISketch*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(ICurve*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IPoint*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IGroup*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(ILayer*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IMaterialTexture*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IRenderStyle*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IFile*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IAssembly*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IInstance*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IPart*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IGeometricSet*)>(&C::Consume);
+    TakeOneOf<bool (C::*)(IBrep*)>(&C::Consume);
     Take<void (C::*)(IObject*)>(&C::EndContainerObjectConsume);
     Take<ModelingServiceSettings const* (C::*)() const>(&C::CustomizedServices);
     Take<IsValueSpecifiedEnum (C::*)(SnapshotStream&)>(&C::PreviousSnapshot);
@@ -142,8 +152,8 @@ void TakeVisibilitySettings()
 {
     static_assert(!std::is_default_constructible_v<Settings> && !std::is_copy_assignable_v<Settings>);
     static_assert(std::has_virtual_destructor_v<Settings>);
-    Take<Settings& (Settings::*)(Settings const&)>(&SettingsOfTheHost::operator=);
-    Take<Settings& (Settings::*)(Settings &&)>(&SettingsOfTheHost::operator=);
+    TakeOneOf<Settings& (Settings::*)(Settings const&)>(&SettingsOfTheHost::operator=);
+    TakeOneOf<Settings& (Settings::*)(Settings &&)>(&SettingsOfTheHost::operator=);
 
     Take<bool (Settings::*)() const>(&Settings::WantHideBuildingStoreys);
     Take<State (Settings::*)()>(&Settings::SpacesVisibility);
@@ -157,8 +167,8 @@ void TakeVisibilitySettings()
     static_assert(std::is_default_constructible_v<Editable> &&
                   std::is_constructible_v<Editable, Settings const*>);
     static_assert(std::is_copy_constructible_v<Editable> && std::is_move_constructible_v<Editable>);
-    Take<Editable& (Editable::*)(Editable const&)>(&Editable::operator=);
-    Take<Editable& (Editable::*)(Editable &&)>(&Editable::operator=);
+    TakeOneOf<Editable& (Editable::*)(Editable const&)>(&Editable::operator=);
+    TakeOneOf<Editable& (Editable::*)(Editable &&)>(&Editable::operator=);
     Take<void (Editable::*)(bool)>(&Editable::SetWantHideBuildingStoreys);
     Take<void (Editable::*)(State)>(&Editable::SetSpacesVisibility);
     Take<void (Editable::*)(State)>(&Editable::SetOpeningElementsVisibility);
@@ -178,15 +188,15 @@ void TakeMessages()
     using Events = KPXEventUtil;
     Take<bool (*)(ExceptionEvent const*, zantrell::nimbrel::folivant::DesignTreeNode*, bool&, MessageSet&)>(
         &Events::AddExceptionsToBubbleFile);
-    Take<Events& (Events::*)(Events const&)>(&Events::operator=);
-    Take<Events& (Events::*)(Events &&)>(&Events::operator=);
+    TakeOneOf<Events& (Events::*)(Events const&)>(&Events::operator=);
+    TakeOneOf<Events& (Events::*)(Events &&)>(&Events::operator=);
 
     using Lines = ProgressNotificationUtil;
     Take<void (*)(UTF8String const&)>(&Lines::SendInitialBubbleReadyMessage);
     Take<void (*)(UTF8String const&)>(&Lines::SendNewFileAvailableMessage);
     Take<void (*)(UTF8String const&)>(&Lines::SendNewFolderAvailableMesasge);
-    Take<Lines& (Lines::*)(Lines const&)>(&Lines::operator=);
-    Take<Lines& (Lines::*)(Lines &&)>(&Lines::operator=);
+    TakeOneOf<Lines& (Lines::*)(Lines const&)>(&Lines::operator=);
+    TakeOneOf<Lines& (Lines::*)(Lines &&)>(&Lines::operator=);
 }
 
 /// Constructors and destructors have no address; making and ending each object links them.
