@@ -15,34 +15,15 @@ public:
     HBNExporter(HBNExporter const&) = delete;
     HBNExporter& operator=(HBNExporter const&) = delete;
 
-    virtual bool Consume(IAnnotationCalloutElement*) { return true; }
-    virtual bool Consume(IAnnotationCallout*) { return true; }
-    virtual bool Consume(IView*) { return true; }
-    virtual bool Consume(IPointCloud*) { return true; }
-    virtual bool Consume(IPoint*) { return true; }
-    virtual bool Consume(IGroup*) { return true; }
-    virtual bool Consume(ICamera*) { return true; }
-    virtual bool Consume(IMaterialTexture*) { return true; }
-    virtual bool Consume(ICurve*) { return true; }
-    virtual bool Consume(ISketch*) { return true; }
-    virtual bool Consume(IExtensionGeometry*) { return true; }
-    virtual bool Consume(IGeometricSet*) { return true; }
-    virtual bool Consume(IPolygonMesh*) { return true; }
-    virtual bool Consume(IFile*) { return true; }
-    virtual bool Consume(IAssembly*, bool /*isRootModel*/) { return true; }
-    virtual bool Consume(IInstance*) { return true; }
-    virtual bool Consume(IPart*, bool /*isRootModel*/) { return true; }
-
-    /// The consumer hands over none of these kinds.
-    virtual bool Consume(IAnimation*) { return true; }
-    virtual bool Consume(IAssemblyFeatureOverride*) { return true; }
-    virtual bool Consume(ICoordSys*) { return true; }
-    virtual bool Consume(ILod*) { return true; }
-    virtual bool Consume(IWorkPlane*) { return true; }
-    virtual bool Consume(IWorkAxis*) { return true; }
-    virtual bool Consume(IWorkPoint*) { return true; }
-    virtual bool Consume(ILayer*) { return true; }
-    virtual bool Consume(IBrep*) { return true; }
+    /// Hands over an object, and for an assembly or a part whether it is the root of its model. An exporter
+    /// that is closed answers false and does nothing; one that is open answers what its `Take` does.
+    template <class... Arguments>
+    bool Consume(Arguments... arguments)
+    {
+        if (IsClosed())
+            return false;
+        return Take(arguments...);
+    }
 
     /// Whether an object with building data has been seen.
     virtual bool HasAECDomainData() const { return false; }
@@ -50,6 +31,40 @@ public:
 
 protected:
     HBNExporter() = default;
+
+private:
+    /// Whether the exporter takes no more objects.
+    virtual bool IsClosed() const { return false; }
+
+    // What an open exporter does with each kind. Only `Consume` calls these, so none is reached when closed.
+    virtual bool Take(IAnnotationCalloutElement*) { return true; }
+    virtual bool Take(IAnnotationCallout*) { return true; }
+    virtual bool Take(IView*) { return true; }
+    virtual bool Take(IPointCloud*) { return true; }
+    virtual bool Take(IPoint*) { return true; }
+    virtual bool Take(IGroup*) { return true; }
+    virtual bool Take(ICamera*) { return true; }
+    virtual bool Take(IMaterialTexture*) { return true; }
+    virtual bool Take(ICurve*) { return true; }
+    virtual bool Take(ISketch*) { return true; }
+    virtual bool Take(IExtensionGeometry*) { return true; }
+    virtual bool Take(IGeometricSet*) { return true; }
+    virtual bool Take(IPolygonMesh*) { return true; }
+    virtual bool Take(IFile*) { return true; }
+    virtual bool Take(IAssembly*, bool /*isRootModel*/) { return true; }
+    virtual bool Take(IInstance*) { return true; }
+    virtual bool Take(IPart*, bool /*isRootModel*/) { return true; }
+
+    /// The consumer hands over none of these kinds.
+    virtual bool Take(IAnimation*) { return true; }
+    virtual bool Take(IAssemblyFeatureOverride*) { return true; }
+    virtual bool Take(ICoordSys*) { return true; }
+    virtual bool Take(ILod*) { return true; }
+    virtual bool Take(IWorkPlane*) { return true; }
+    virtual bool Take(IWorkAxis*) { return true; }
+    virtual bool Take(IWorkPoint*) { return true; }
+    virtual bool Take(ILayer*) { return true; }
+    virtual bool Take(IBrep*) { return true; }
 };
 
 /// An exporter of 3D scenes. Before it is handed the document's root file, it gets these two calls in order.

@@ -25,25 +25,6 @@ public:
     explicit KPXExporter(ConsumerContext& context, IParameterUtility const* parameterUtility = nullptr);
     ~KPXExporter() override;
 
-    using HBNExporter::Consume;
-    bool Consume(IAnnotationCalloutElement* element) override;
-    bool Consume(IAnnotationCallout* callout) override;
-    bool Consume(IView* view) override;
-    bool Consume(IPointCloud* cloud) override;
-    bool Consume(IPoint* point) override;
-    bool Consume(IGroup* group) override;
-    bool Consume(ICamera* camera) override;
-    bool Consume(IMaterialTexture* texture) override;
-    bool Consume(ICurve* curve) override;
-    bool Consume(ISketch* sketch) override;
-    bool Consume(IExtensionGeometry* geometry) override;
-    bool Consume(IGeometricSet* set) override;
-    bool Consume(IPolygonMesh* mesh) override;
-    bool Consume(IFile* file) override;
-    bool Consume(IAssembly* assembly, bool isRootModel) override;
-    bool Consume(IInstance* instance) override;
-    bool Consume(IPart* part, bool isRootModel) override;
-
     bool HasAECDomainData() const override;
     void SetHasAECDomainData(bool has) override;
 
@@ -62,7 +43,26 @@ public:
     void Close() noexcept;
 
 private:
-    bool IsClosed() const { return !scene_; }
+    bool IsClosed() const override { return !scene_; }
+
+    bool Take(IAnnotationCalloutElement* element) override;
+    bool Take(IAnnotationCallout* callout) override;
+    bool Take(IView* view) override;
+    bool Take(IPointCloud* cloud) override;
+    bool Take(IPoint* point) override;
+    bool Take(IGroup* group) override;
+    bool Take(ICamera* camera) override;
+    bool Take(IMaterialTexture* texture) override;
+    bool Take(ICurve* curve) override;
+    bool Take(ISketch* sketch) override;
+    bool Take(IExtensionGeometry* geometry) override;
+    bool Take(IGeometricSet* set) override;
+    bool Take(IPolygonMesh* mesh) override;
+    bool Take(IFile* file) override;
+    bool Take(IAssembly* assembly, bool isRootModel) override;
+    bool Take(IInstance* instance) override;
+    bool Take(IPart* part, bool isRootModel) override;
+
     void Initialize();
     void ProcessDocumentRoot(IFile const& file);
     bool ProcessPartRoot(IModel const& root);

@@ -1,5 +1,5 @@
-// What the 3D exporter does with each kind of object. Once closed, it answers false to each and does nothing;
-// before, null is answered true.
+// What the 3D exporter does with each kind of object while it is open; `HBNExporter::Consume` answers false
+// for it once it is closed. Null is answered true.
 
 #include "kpx/KPXExporter.h"
 
@@ -20,65 +20,51 @@ void KPXExporter::SetHasAECDomainData(bool has)
         scene_->building.SetHasAECDomainData(has);
 }
 
-bool KPXExporter::Consume(IPolygonMesh* mesh)
+bool KPXExporter::Take(IPolygonMesh* mesh)
 {
-    if (IsClosed())
-        return false;
     if (!mesh)
         return true;
     return scene_->bodyWriter.Consume(*mesh);
 }
 
-bool KPXExporter::Consume(ICurve* curve)
+bool KPXExporter::Take(ICurve* curve)
 {
-    if (IsClosed())
-        return false;
     if (!curve)
         return true;
     return scene_->bodyWriter.Consume(*curve, HasAECDomainData());
 }
 
-bool KPXExporter::Consume(IPoint* point)
+bool KPXExporter::Take(IPoint* point)
 {
-    if (IsClosed())
-        return false;
     if (!point)
         return true;
     return scene_->bodyWriter.Consume(*point);
 }
 
-bool KPXExporter::Consume(IPointCloud* cloud)
+bool KPXExporter::Take(IPointCloud* cloud)
 {
-    if (IsClosed())
-        return false;
     if (!cloud)
         return true;
     return scene_->bodyWriter.Consume(*cloud);
 }
 
-bool KPXExporter::Consume(IMaterialTexture* texture)
+bool KPXExporter::Take(IMaterialTexture* texture)
 {
-    if (IsClosed())
-        return false;
     if (!texture)
         return true;
     return scene_->materials.Consume(*texture);
 }
 
-bool KPXExporter::Consume(ICamera* camera)
+bool KPXExporter::Take(ICamera* camera)
 {
-    if (IsClosed())
-        return false;
     if (!camera)
         return true;
     ExporterUtil::RegisterObject(camera, context_.objectRegistry);
     return false;
 }
 
-bool KPXExporter::Consume(IView* view)
+bool KPXExporter::Take(IView* view)
 {
-    if (IsClosed())
-        return false;
     if (!view)
         return true;
     scene_->cameras.NoteView(*view);
@@ -87,24 +73,18 @@ bool KPXExporter::Consume(IView* view)
     return false;
 }
 
-bool KPXExporter::Consume(IAnnotationCalloutElement* element)
+bool KPXExporter::Take(IAnnotationCalloutElement* element)
 {
-    if (IsClosed())
-        return false;
     return ConsumeExtensionData(element);
 }
 
-bool KPXExporter::Consume(IAnnotationCallout* callout)
+bool KPXExporter::Take(IAnnotationCallout* callout)
 {
-    if (IsClosed())
-        return false;
     return ConsumeExtensionData(callout);
 }
 
-bool KPXExporter::Consume(ISketch* sketch)
+bool KPXExporter::Take(ISketch* sketch)
 {
-    if (IsClosed())
-        return false;
     if (!sketch)
         return true;
     AssertionHook();
@@ -112,19 +92,15 @@ bool KPXExporter::Consume(ISketch* sketch)
     return ConsumeBodyContainer(sketch);
 }
 
-bool KPXExporter::Consume(IExtensionGeometry* geometry)
+bool KPXExporter::Take(IExtensionGeometry* geometry)
 {
-    if (IsClosed())
-        return false;
     if (!geometry)
         return true;
     return ConsumeBodyContainer(geometry);
 }
 
-bool KPXExporter::Consume(IGeometricSet* set)
+bool KPXExporter::Take(IGeometricSet* set)
 {
-    if (IsClosed())
-        return false;
     if (!set)
         return true;
     scene_->ids.Remember(set->Id());
@@ -132,10 +108,8 @@ bool KPXExporter::Consume(IGeometricSet* set)
     return ConsumeExtensionData(set);
 }
 
-bool KPXExporter::Consume(IGroup* group)
+bool KPXExporter::Take(IGroup* group)
 {
-    if (IsClosed())
-        return false;
     if (!group)
         return true;
     if (ExporterUtil::AECDataOf<IAECObjectData>(group))
@@ -144,10 +118,8 @@ bool KPXExporter::Consume(IGroup* group)
     return ConsumeExtensionData(group);
 }
 
-bool KPXExporter::Consume(IInstance* instance)
+bool KPXExporter::Take(IInstance* instance)
 {
-    if (IsClosed())
-        return false;
     if (!instance)
         return true;
     scene_->ids.Remember(instance->Id());
@@ -156,10 +128,8 @@ bool KPXExporter::Consume(IInstance* instance)
     return ConsumeExtensionData(instance);
 }
 
-bool KPXExporter::Consume(IAssembly* assembly, bool isRootModel)
+bool KPXExporter::Take(IAssembly* assembly, bool isRootModel)
 {
-    if (IsClosed())
-        return false;
     if (!assembly)
         return true;
     scene_->visibility.RecordAssembly(*assembly);
@@ -169,20 +139,16 @@ bool KPXExporter::Consume(IAssembly* assembly, bool isRootModel)
     return ConsumeComponent(*assembly, isRootModel);
 }
 
-bool KPXExporter::Consume(IPart* part, bool isRootModel)
+bool KPXExporter::Take(IPart* part, bool isRootModel)
 {
-    if (IsClosed())
-        return false;
     if (!part)
         return true;
     scene_->visibility.RecordPart(*part);
     return ConsumeComponent(*part, isRootModel);
 }
 
-bool KPXExporter::Consume(IFile* file)
+bool KPXExporter::Take(IFile* file)
 {
-    if (IsClosed())
-        return false;
     if (!file)
         return true;
     if (!file->IsDocumentRoot())

@@ -38,54 +38,54 @@ RHZExporter::~RHZExporter()
     folder_.AnnounceFinished();
 }
 
-bool RHZExporter::Consume(IAnnotationCalloutElement* element)
+bool RHZExporter::Take(IAnnotationCalloutElement* element)
 {
     return LeaveForTheWalk(element);
 }
 
-bool RHZExporter::Consume(IAnnotationCallout* callout)
+bool RHZExporter::Take(IAnnotationCallout* callout)
 {
     return LeaveForTheWalk(callout);
 }
 
-bool RHZExporter::Consume(IPointCloud* cloud)
+bool RHZExporter::Take(IPointCloud* cloud)
 {
     ExporterUtil::RegisterObject(cloud, context_.objectRegistry);
     return LeaveForTheWalk(cloud);
 }
 
-bool RHZExporter::Consume(IPoint* point)
+bool RHZExporter::Take(IPoint* point)
 {
     ExporterUtil::RegisterObject(point, context_.objectRegistry);
     return LeaveForTheWalk(point);
 }
 
-bool RHZExporter::Consume(ICurve* curve)
+bool RHZExporter::Take(ICurve* curve)
 {
     return AssertAndLeaveForTheWalk(curve);
 }
 
-bool RHZExporter::Consume(IGeometricSet* set)
+bool RHZExporter::Take(IGeometricSet* set)
 {
     return AssertAndLeaveForTheWalk(set);
 }
 
-bool RHZExporter::Consume(IPolygonMesh* mesh)
+bool RHZExporter::Take(IPolygonMesh* mesh)
 {
     return LeaveForTheWalk(mesh);
 }
 
-bool RHZExporter::Consume(IFile* file)
+bool RHZExporter::Take(IFile* file)
 {
     return AssertAndLeaveForTheWalk(file);
 }
 
-bool RHZExporter::Consume(IInstance* instance)
+bool RHZExporter::Take(IInstance* instance)
 {
     return AssertAndLeaveForTheWalk(instance);
 }
 
-bool RHZExporter::Consume(IAssembly* assembly, bool isRootModel)
+bool RHZExporter::Take(IAssembly* assembly, bool isRootModel)
 {
     if (assembly != nullptr)
         colors_.RecordStyleOverrides(*assembly);
@@ -98,7 +98,7 @@ bool RHZExporter::Consume(IAssembly* assembly, bool isRootModel)
     return true;
 }
 
-bool RHZExporter::Consume(IPart* part, bool isRootModel)
+bool RHZExporter::Take(IPart* part, bool isRootModel)
 {
     AssertionHook();
     if (part == nullptr || !isRootModel)

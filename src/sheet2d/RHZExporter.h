@@ -20,20 +20,19 @@ public:
     explicit RHZExporter(ConsumerContext& context);
     ~RHZExporter() override;
 
-    using HBNExporter::Consume;
-    bool Consume(IAnnotationCalloutElement* element) override;
-    bool Consume(IAnnotationCallout* callout) override;
-    bool Consume(IPointCloud* cloud) override;
-    bool Consume(IPoint* point) override;
-    bool Consume(ICurve* curve) override;
-    bool Consume(IGeometricSet* set) override;
-    bool Consume(IPolygonMesh* mesh) override;
-    bool Consume(IFile* file) override;
-    bool Consume(IInstance* instance) override;
-    bool Consume(IAssembly* assembly, bool isRootModel) override;
-    bool Consume(IPart* part, bool isRootModel) override;
-
 private:
+    bool Take(IAnnotationCalloutElement* element) override;
+    bool Take(IAnnotationCallout* callout) override;
+    bool Take(IPointCloud* cloud) override;
+    bool Take(IPoint* point) override;
+    bool Take(ICurve* curve) override;
+    bool Take(IGeometricSet* set) override;
+    bool Take(IPolygonMesh* mesh) override;
+    bool Take(IFile* file) override;
+    bool Take(IInstance* instance) override;
+    bool Take(IAssembly* assembly, bool isRootModel) override;
+    bool Take(IPart* part, bool isRootModel) override;
+
     void ProcessSheet(IModel const& sheet);
     void AddSheetToBubbleFile(IModel const& sheet);
 

@@ -37,29 +37,28 @@ public:
         recording_.onClose(context_);
     }
 
-    using Base::Consume;
-    bool Consume(IAnnotationCalloutElement* object) override { return Record(object); }
-    bool Consume(IAnnotationCallout* object) override { return Record(object); }
-    bool Consume(IView* object) override { return Record(object); }
-    bool Consume(IPointCloud* object) override { return Record(object); }
-    bool Consume(IPoint* object) override { return Record(object); }
-    bool Consume(IGroup* object) override { return Record(object); }
-    bool Consume(ICamera* object) override { return Record(object); }
-    bool Consume(IMaterialTexture* object) override { return Record(object); }
-    bool Consume(ICurve* object) override { return Record(object); }
-    bool Consume(ISketch* object) override { return Record(object); }
-    bool Consume(IExtensionGeometry* object) override { return Record(object); }
-    bool Consume(IGeometricSet* object) override { return Record(object); }
-    bool Consume(IPolygonMesh* object) override { return Record(object); }
-    bool Consume(IFile* object) override { return Record(object); }
-    bool Consume(IInstance* object) override { return Record(object); }
-    bool Consume(IAssembly* object, bool isRoot) override { return Record(object, isRoot ? "root " : ""); }
-    bool Consume(IPart* object, bool isRoot) override { return Record(object, isRoot ? "root " : ""); }
-
 protected:
     void Log(std::string line) { recording_.log.push_back(std::move(line)); }
 
 private:
+    bool Take(IAnnotationCalloutElement* object) override { return Record(object); }
+    bool Take(IAnnotationCallout* object) override { return Record(object); }
+    bool Take(IView* object) override { return Record(object); }
+    bool Take(IPointCloud* object) override { return Record(object); }
+    bool Take(IPoint* object) override { return Record(object); }
+    bool Take(IGroup* object) override { return Record(object); }
+    bool Take(ICamera* object) override { return Record(object); }
+    bool Take(IMaterialTexture* object) override { return Record(object); }
+    bool Take(ICurve* object) override { return Record(object); }
+    bool Take(ISketch* object) override { return Record(object); }
+    bool Take(IExtensionGeometry* object) override { return Record(object); }
+    bool Take(IGeometricSet* object) override { return Record(object); }
+    bool Take(IPolygonMesh* object) override { return Record(object); }
+    bool Take(IFile* object) override { return Record(object); }
+    bool Take(IInstance* object) override { return Record(object); }
+    bool Take(IAssembly* object, bool isRoot) override { return Record(object, isRoot ? "root " : ""); }
+    bool Take(IPart* object, bool isRoot) override { return Record(object, isRoot ? "root " : ""); }
+
     bool Record(IObject const* object, std::string const& prefix = "")
     {
         Log(prefix + object->Id().Str());
