@@ -11,7 +11,7 @@ KPXBodyRecord& BodyMap::Insert(UTF8String const& bodyId, KPXBodyRecord record)
     return records_.try_emplace(bodyId, std::move(record)).first->second;
 }
 
-void BodyMap::ClearSingleSidedOnReflection(KPXBodyRecord& record, IdSet const& occurrencePath) const
+void BodyMap::ClearSingleSidedOnReflection(KPXBodyRecord& record, IdSet const& occurrencePath)
 {
     if (record.singleSided && ExporterUtil::PathHasReflection(occurrencePath, registry_))
         record.singleSided = false;

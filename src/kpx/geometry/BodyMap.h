@@ -21,8 +21,9 @@ public:
     /// The first record of an id stays, and is answered.
     KPXBodyRecord& Insert(UTF8String const& bodyId, KPXBodyRecord record);
 
-    /// A body that is met on a mirroring path is two-sided from then on, wherever it occurs.
-    void ClearSingleSidedOnReflection(KPXBodyRecord& record, IdSet const& occurrencePath) const;
+    /// A body that is met on a mirroring path is two-sided from then on, wherever it occurs. The record is
+    /// one of this map's.
+    void ClearSingleSidedOnReflection(KPXBodyRecord& record, IdSet const& occurrencePath);
 
     /// The name of a body's geometry in the package: its id, or in an IFC model its change key, unless
     /// another body has taken that. The first body to ask for a change key takes it, whether or not anything

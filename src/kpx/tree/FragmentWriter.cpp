@@ -45,7 +45,7 @@ void FragmentWriter::Write(Fragment const& fragment, WalkPosition const& at)
     fragmentWritten_ = true;
     OccurrencePathScope const path(at.databasePath, fragment.body.encodedId);
     if (fragment.body.grouped) {
-        KPXEntityId::Grouping const grouping(at.entityId);
+        KPXEntityId::Grouping grouping(at.entityId);
         KPXEntityId::Level const level = grouping.PushEnclosingId();
         Place(fragment, at);
     } else {

@@ -55,7 +55,7 @@ public:
 
         /// Opens a node that shares the entity of the node around the grouping, which must be wanted: outside
         /// any grouping that entity would stay fixed for the next one.
-        Level PushEnclosingId() const { return context_.PushEnclosingId(); }
+        Level PushEnclosingId() { return context_.PushEnclosingId(); }
 
     private:
         KPXEntityId& context_;
