@@ -99,7 +99,7 @@ std::string gzipFile(char const* folder, char const* name, u64* usize)
     return gzip_name;
 }
 
-std::string read_gzip_file(char const* path)
+std::string read_gzip_file(char const* path, std::size_t most)
 {
     file_handle const file = open_file(path, "rb");
     gzip_handle const gzip = file ? open_gzip(*file, "r") : nullptr;
@@ -110,8 +110,8 @@ std::string read_gzip_file(char const* path)
     char chunk[kReadChunkSize];
     for (int count = 0; (count = gzread(gzip.get(), chunk, kReadChunkSize)) > 0;) {
         text.append(chunk, static_cast<std::size_t>(count));
-        if (text.size() > kMaxWholeFileSize) {
-            log_message("ERROR: RHZ file unpacks into more than %zu bytes: %s\n", kMaxWholeFileSize, path);
+        if (text.size() > most) {
+            log_message("ERROR: RHZ file unpacks into more than %zu bytes: %s\n", most, path);
             return {};
         }
     }

@@ -15,12 +15,12 @@ std::string compressed_name(char const* name);
 /// On any failure the original stays, no partial file is left, `usize` is 0 and the answer is empty.
 [[nodiscard]] std::string gzipFile(char const* folder, char const* name, u64* usize);
 
-/// The most that `read_gzip_file` unpacks: far more than the manifest or the metadata of a package written
-/// here, and little enough that such a file from elsewhere, once parsed, takes a few hundred MiB at most.
-inline constexpr std::size_t kMaxWholeFileSize = 4 << 20;
+/// The most that `read_gzip_file` unpacks unless it is told a size: that of the largest file read whole, the
+/// metadata, which the writer makes at about 45 bytes for each layer of a design.
+inline constexpr std::size_t kMostWholeFileBytes = std::size_t{64} << 20;
 
 /// As much of a gzip file's content as can be read; empty when it does not open, and after a message when it
-/// unpacks into more than `kMaxWholeFileSize` bytes.
-std::string read_gzip_file(char const* path);
+/// unpacks into more than `most` bytes.
+std::string read_gzip_file(char const* path, std::size_t most = kMostWholeFileBytes);
 
 } // namespace rhz

@@ -8,12 +8,19 @@
 #include "rhz/log.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 namespace rhz {
 namespace {
 
 constexpr char kMetadataFile[] = "metadata.json";
 constexpr char kManifestFile[] = "manifest.json";
+
+// Parsed, a manifest from elsewhere can take some 80 times its size, as a list of empty assets; the writer's
+// lists nine files in about a kilobyte. The metadata, read up to `kMostWholeFileBytes`, takes at most some 20
+// times its size, about twice what the writer's own of that size takes.
+constexpr std::size_t kMostManifestBytes = std::size_t{1} << 20;
 
 constexpr char kPrimaryGraphicsType[] = "Zantrell.Nimbrel.RHZ";
 constexpr char kMetadataType[] = "Zantrell.Nimbrel.ViewingMetadata";
@@ -255,16 +262,20 @@ bool rhz_package::read_manifest()
     if (!opened_for_reading_)
         return false;
 
-    std::string const text = read_gzip_file((folder_ + compressed_name(kManifestFile)).c_str());
+    std::string const text =
+        read_gzip_file((folder_ + compressed_name(kManifestFile)).c_str(), kMostManifestBytes);
     if (text.empty()) {
         log_message("ERROR: RHZ manifest not found.\n");
         return false;
     }
 
-    std::optional<std::vector<asset_entry>> const assets = parse_manifest(text.c_str());
-    if (assets)
-        assets_.insert(assets_.end(), assets->begin(), assets->end());
-    return assets.has_value();
+    std::optional<std::vector<asset_entry>> assets = parse_manifest(text.c_str());
+    if (!assets)
+        return false;
+
+    assets_.insert(assets_.end(), std::make_move_iterator(assets->begin()),
+                   std::make_move_iterator(assets->end()));
+    return true;
 }
 
 bool rhz_package::read_metadata()

@@ -251,7 +251,7 @@ TEST_F(Package, ReadingSaysWhatIsWrong)
     EXPECT_EQ(messagesFor(folder / "a.rhz"), "ERROR: RHZ package not found: " + folder / "a.rhz\n");
 }
 
-TEST_F(Package, FileThatUnpacksIntoMoreThan4MiBIsNotFound)
+TEST_F(Package, AManifestBeyond1MiBOrMetadataBeyond64MiBIsNotFound)
 {
     struct Case {
         std::size_t manifestSize;
@@ -259,14 +259,17 @@ TEST_F(Package, FileThatUnpacksIntoMoreThan4MiBIsNotFound)
         bool opens;
         std::string messages;
     };
-    std::size_t const limit = 4 << 20;
+    std::size_t const manifestLimit = 1 << 20;
+    std::size_t const metadataLimit = 64 << 20;
     std::string const manifest = R"({"manifestversion": 1)";
-    std::string const tooLarge = "ERROR: RHZ file unpacks into more than 4194304 bytes: ";
+    std::string const tooLarge = "ERROR: RHZ file unpacks into more than ";
     Case const cases[] = {
-        {limit, limit, true, ""},
-        {limit + 1, 2, false, tooLarge + folder / "manifest.json.gz\nERROR: RHZ manifest not found.\n"},
-        {limit, limit + 1, false,
-         tooLarge + folder / "metadata.json.gz\nWARNING: RHZ failed to load metadata.\n"},
+        {manifestLimit, metadataLimit, true, ""},
+        {manifestLimit + 1, 2, false,
+         tooLarge + "1048576 bytes: " + folder / "manifest.json.gz\nERROR: RHZ manifest not found.\n"},
+        {manifestLimit, metadataLimit + 1, false,
+         tooLarge +
+             "67108864 bytes: " + folder / "metadata.json.gz\nWARNING: RHZ failed to load metadata.\n"},
     };
     for (Case const& c : cases) {
         // Blanks fill each file to its size, and it still parses.
