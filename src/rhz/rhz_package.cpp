@@ -17,9 +17,8 @@ namespace {
 constexpr char kMetadataFile[] = "metadata.json";
 constexpr char kManifestFile[] = "manifest.json";
 
-// Parsed, a manifest from elsewhere can take some 80 times its size, as a list of empty assets; the writer's
-// lists nine files in about a kilobyte. The metadata, read up to `kMostWholeFileBytes`, takes at most some 20
-// times its size, about twice what the writer's own of that size takes.
+// Parsed, a manifest from elsewhere can take some 100 times its size, as a list of empty assets does; the
+// writer's lists nine files in about a kilobyte. The metadata is read up to `kMostWholeFileBytes`.
 constexpr std::size_t kMostManifestBytes = std::size_t{1} << 20;
 
 constexpr char kPrimaryGraphicsType[] = "Zantrell.Nimbrel.RHZ";
