@@ -71,16 +71,22 @@ void AddResource(DesignTreeNode& parent, ResourceKind const& kind, UTF16String c
     MarkAvailable(*resource, useAsDefault);
 }
 
-/// Why the manifest's folder cannot be used, as the system tells it; empty when it can be found.
+/// Why the manifest's folder cannot be used, as the system tells it; empty when it is a folder.
 std::string FolderProblem(UTF8String const& path)
 {
-    boost::filesystem::path const folder = boost::filesystem::path(path.Str()).parent_path();
+    boost::filesystem::path folder = boost::filesystem::path(path.Str()).parent_path();
+    if (folder.empty())
+        folder = ".";
     boost::system::error_code error;
-    status(folder, error);
-    return error ? " (the folder " + folder.string() + " cannot be found: " + error.message() + ")" : "";
+    boost::filesystem::file_status const found = status(folder, error);
+    if (error)
+        return " (the folder " + folder.string() + " cannot be found: " + error.message() + ")";
+    if (!is_directory(found))
+        return " (" + folder.string() + " is not a folder)";
+    return {};
 }
 
-/// One line on standard error. The folder is the usual cause, so the line says when it is missing.
+/// One line on standard error. The folder is the usual cause, so the line says when it is not there.
 void ReportNotWritten(UTF8String const& path) noexcept
 {
     std::string problem;

@@ -198,8 +198,10 @@ TEST_F(ManifestWriter, AManifestThatCannotBeWrittenLeavesOneLineAndNoFile)
     Open();
     Close();
 
+    support::WriteFile(folder_ / "file", "");
     testing::internal::CaptureStderr();
     Open("missing").AddScene(&package_, {u"1"});
+    Open("file").AddScene(&package_, {u"1"});
     Open().AddScene(&package_, {u"1"});
     {
         // Too small for the manifest, but not for the captured lines.
@@ -209,7 +211,9 @@ TEST_F(ManifestWriter, AManifestThatCannotBeWrittenLeavesOneLineAndNoFile)
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Failed to write the manifest: " + folder_ / "missing/bubble.json" + " (the folder " +
                   folder_ / "missing" + " cannot be found: No such file or directory)\n" +
-                  "Failed to write the manifest: " + folder_ / "bubble.json\n");
+                  "Failed to write the manifest: " + folder_ / "file/bubble.json" + " (" + folder_ / "file" +
+                  " is not a folder)\n" + "Failed to write the manifest: " + folder_ / "bubble.json\n");
+    std::filesystem::remove(folder_ / "file");
     EXPECT_TRUE(is_empty(folder_.Path()));
 }
 
