@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace zantrell::nimbrel::package {
 
 namespace fs = std::filesystem;
@@ -39,6 +41,11 @@ OutputFile::OutputFile(fs::path const& path) : buffer_(new char[kBufferSize])
     if (good_)
         std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kBufferSize);
 }
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : buffer_(std::move(other.buffer_)), file_(std::move(other.file_)),
+      good_(std::exchange(other.good_, false))
+{}
 
 void OutputFile::Write(std::string_view bytes)
 {

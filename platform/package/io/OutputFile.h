@@ -19,9 +19,10 @@ class OutputFile {
 public:
     explicit OutputFile(std::filesystem::path const& path);
 
-    /// The buffer moves with the file that it is lent to. Assignment would free the buffer of the file that
-    /// it replaces before closing that file, whose last bytes would then be flushed out of freed memory.
-    OutputFile(OutputFile&&) noexcept = default;
+    /// The buffer moves with the file that it is lent to, and the file moved from is not good: its `Close`
+    /// answers false. Assignment would free the buffer of the file that it replaces before closing that file,
+    /// whose last bytes would then be flushed out of freed memory.
+    OutputFile(OutputFile&& other) noexcept;
     OutputFile& operator=(OutputFile&&) = delete;
 
     void Write(std::string_view bytes);

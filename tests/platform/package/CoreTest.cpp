@@ -80,5 +80,18 @@ TEST(JsonWriter, ALongTextGoesToItsFileWhileItIsWritten)
     EXPECT_LT(mostHeld * 4, text.size());
 }
 
+TEST(OutputFile, AFileMovedFromIsNotGoodAndTheMovedFileWritesOn)
+{
+    support::TempFolder const folder;
+    OutputFile first(folder / "moved");
+    first.Write("a");
+    OutputFile second(std::move(first));
+    second.Write("b");
+    EXPECT_FALSE(first.Good());
+    EXPECT_FALSE(first.Close());
+    EXPECT_TRUE(second.Close());
+    EXPECT_EQ(support::ReadFile(folder / "moved"), "ab");
+}
+
 } // namespace
 } // namespace zantrell::nimbrel::package
