@@ -16,8 +16,8 @@ std::string compressed_name(char const* name);
 [[nodiscard]] std::string gzipFile(char const* folder, char const* name, u64* usize);
 
 /// The most that `read_gzip_file` unpacks unless it is told a size: that of the largest file read whole, the
-/// metadata, which the writer makes at about 45 bytes for each layer of a design. Parsed, a file from elsewhere
-/// of that size can take some 80 times as much.
+/// metadata, which the writer makes at about 45 bytes for each layer of a design. Parsed, a file from
+/// elsewhere of that size can take some 80 times as much.
 inline constexpr std::size_t kMostWholeFileBytes = std::size_t{8} << 20;
 
 /// As much of a gzip file's content as can be read; empty when it does not open, and after a message when it
