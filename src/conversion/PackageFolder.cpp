@@ -19,9 +19,10 @@ using boost::filesystem::path;
 /// Why the system cannot find `folder`.
 std::string MissingParent(UTF16String const& folder)
 {
+    std::string const named = ToUTF8(folder).Str();
     boost::system::error_code error;
-    status(path(ToUTF8(folder).Str()), error);
-    return "The output folder cannot be found: " + ToUTF8(folder).Str() + " (" +
+    status(path(named), error);
+    return "The output folder cannot be found: " + named + " (" +
            (error ? error.message() : std::string("No such file or directory")) + ")";
 }
 
