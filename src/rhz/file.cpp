@@ -6,11 +6,6 @@
 #include <zlib.h>
 
 namespace rhz {
-namespace {
-
-constexpr std::size_t kFileBufferSize = 256 * 1024;
-
-} // namespace
 
 void file_closer::operator()(std::FILE* file) const
 {
@@ -22,9 +17,13 @@ void gzip_closer::operator()(gzFile_s* gzip) const
     gzclose(gzip);
 }
 
-file_handle open_file(char const* utf8_path, char const* utf8_mode)
+namespace {
+
+constexpr std::size_t kFileBufferSize = 256 * 1024;
+
+/// Gives the file its buffer.
+file_handle buffered(file_handle file)
 {
-    file_handle file(std::fopen(utf8_path, utf8_mode));
     if (!file)
         return file;
 
@@ -33,6 +32,41 @@ file_handle open_file(char const* utf8_path, char const* utf8_mode)
     buffer = std::make_unique_for_overwrite<char[]>(kFileBufferSize);
     std::setvbuf(file.get(), buffer.get(), _IOFBF, kFileBufferSize);
     return file;
+}
+
+} // namespace
+
+file_handle open_file(char const* utf8_path, char const* utf8_mode)
+{
+    return buffered(file_handle(std::fopen(utf8_path, utf8_mode)));
+}
+
+file_handle open_regular_file(char const* utf8_path, read_refusal& refusal)
+{
+    // Without O_NONBLOCK, opening a FIFO waits for a writer; what the descriptor is gets asked after.
+    int const descriptor = open(utf8_path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    refusal = read_refusal::missing;
+    if (descriptor < 0)
+        return nullptr;
+
+    struct stat status = {};
+    bool const known = fstat(descriptor, &status) == 0;
+    if (!known || !S_ISREG(status.st_mode)) {
+        refusal = known ? read_refusal::not_regular : read_refusal::missing;
+        close(descriptor);
+        return nullptr;
+    }
+
+    int const flags = fcntl(descriptor, F_GETFL);
+    std::FILE* const file = flags != -1 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != -1
+                                ? fdopen(descriptor, "rb")
+                                : nullptr;
+    if (!file) {
+        close(descriptor);
+        return nullptr;
+    }
+    refusal = read_refusal::none;
+    return buffered(file_handle(file));
 }
 
 gzip_handle open_gzip(std::FILE& file, char const* mode)

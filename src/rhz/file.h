@@ -25,6 +25,13 @@ using gzip_handle = std::unique_ptr<gzFile_s, gzip_closer>;
 /// Opens a file with a buffer of 256 KiB. Null when it does not open.
 file_handle open_file(char const* utf8_path, char const* utf8_mode);
 
+/// Why a file to be read did not open.
+enum class read_refusal { none = 0, missing = 1, not_regular = 2 };
+
+/// Opens a file for reading as `open_file` does, but only a regular file: a FIFO, a device or a folder is
+/// refused without waiting for anything. Null when it is refused or does not open; `refusal` says why.
+file_handle open_regular_file(char const* utf8_path, read_refusal& refusal);
+
 /// Opens a gzip handle on a descriptor of its own for `file`. Null when that fails.
 gzip_handle open_gzip(std::FILE& file, char const* mode);
 

@@ -1,5 +1,8 @@
 #include "rhz/file_stream.h"
 
+#include "rhz/limits.h"
+#include "rhz/reader_log.h"
+
 #include <utility>
 
 namespace rhz {
@@ -21,7 +24,14 @@ bool file_os::close()
     return close_file(std::move(file_));
 }
 
-file_is::file_is(char const* path) : file_(open_file(path, "rb")) {}
+file_is::file_is(char const* path)
+{
+    read_refusal refusal = read_refusal::none;
+    file_ = open_regular_file(path, refusal);
+    if (refusal == read_refusal::not_regular)
+        reader_log(0, kMaxFileMessageBytes, reader_message::stream_items_left_out)
+            .print_path(reader_message::not_a_regular_file, path);
+}
 
 std::size_t file_is::read(void* data, std::size_t count)
 {

@@ -22,6 +22,7 @@ private:
     file_handle file_;
 };
 
+/// Reads a regular file, and refuses anything else with a message.
 class file_is final : public input_stream {
 public:
     explicit file_is(char const* path);

@@ -1,21 +1,17 @@
 #include "rhz/geom_reader.h"
 
-#include "rhz/log.h"
-
 #include <array>
 #include <cstdio>
 #include <utility>
 
 namespace rhz {
-namespace {
+geom_reader::geom_reader(geom_sink* sink, input_stream* stream) : geom_reader(sink, stream, stream_limits{})
+{}
 
-constexpr char kMessagesLeftOut[] = "Further messages about this stream's items are left out.\n";
-
-} // namespace
-
-geom_reader::geom_reader(geom_sink* sink, input_stream* stream)
-    : sink_(sink), messages_(kMaxStreamMessages, kMessagesLeftOut), values_(stream),
-      objects_(sink, &messages_)
+geom_reader::geom_reader(geom_sink* sink, input_stream* stream, stream_limits const& limits)
+    : sink_(sink), limits_(tightened(limits)),
+      messages_(kMaxStreamMessages, kMaxStreamMessageBytes, reader_message::stream_items_left_out),
+      values_(stream), objects_(sink, &messages_)
 {}
 
 void geom_reader::read_stream()
@@ -30,7 +26,7 @@ void geom_reader::read_stream()
 
         item_id const id{read_varint()};
         if (values_.ended())
-            return log_message("Unexpected end of stream.");
+            return messages_.print(reader_message::unexpected_end);
 
         read_item(type, id);
     }
@@ -43,7 +39,7 @@ bool geom_reader::read_header()
     int minor = -1;
     std::sscanf(std::string(bytes.begin(), bytes.end()).c_str(), "RHZ%d.%d", &major, &minor);
     if (values_.ended() || major < 0 || minor < 0) {
-        log_message("ERROR: Failed to read RHZ header.");
+        messages_.print(reader_message::bad_header);
         return false;
     }
 
@@ -53,7 +49,7 @@ bool geom_reader::read_header()
 
 void geom_reader::read_object(object_kind kind)
 {
-    if (kind == object_kind::end || objects_.can_open())
+    if (kind == object_kind::end || objects_.depth() < limits_.object_depth)
         return objects_.read_object(kind);
 
     stop_too_deep();
@@ -62,7 +58,7 @@ void geom_reader::read_object(object_kind kind)
 /// The open objects stay unfinished, and the loop of `read_stream` ends quietly at its next item.
 void geom_reader::stop_too_deep()
 {
-    log_message("ERROR: RHZ objects nested deeper than %zu levels.\n", kMaxObjectDepth);
+    messages_.print(reader_message::nested_too_deep, static_cast<long long>(limits_.object_depth));
     objects_.forget_open();
     values_.stop();
 }
@@ -94,7 +90,7 @@ void geom_reader::read_item(item_type type, item_id id)
 
 void geom_reader::report_unknown_type(item_type type)
 {
-    messages_.print("Unknown data type: %d\n", static_cast<int>(type));
+    messages_.print(reader_message::unknown_type, static_cast<int>(type));
 }
 
 void geom_reader::read_void(item_id id)
@@ -102,14 +98,13 @@ void geom_reader::read_void(item_id id)
     switch (id) {
     case item_id::fill_off: return sink_->set_fill(0);
     case item_id::clip_off: return sink_->clip(nullptr, 0, nullptr, 0, nullptr, 0);
-    // Whoever searches logs for this knows it by this spelling.
-    default: return messages_.print("Uknown opcode of type void: %d\n", static_cast<int>(id));
+    default: return messages_.print(reader_message::unknown_void, static_cast<int>(id));
     }
 }
 
 void geom_reader::read_byte(item_id id)
 {
-    take_member(item_type::byte, id, values_.read_raw<u8>(), "Skipping unknown byte\n");
+    take_member(item_type::byte, id, values_.read_raw<u8>(), reader_message::unknown_byte);
 }
 
 void geom_reader::read_int32(item_id id)
@@ -121,7 +116,7 @@ void geom_reader::read_int32(item_id id)
     switch (id) {
     case item_id::fill: return sink_->set_fill(value);
     case item_id::color: return sink_->set_color(value);
-    default: return take_member(item_type::int32, id, value, "Skipping unknown int\n");
+    default: return take_member(item_type::int32, id, value, reader_message::unknown_int);
     }
 }
 
@@ -134,13 +129,13 @@ void geom_reader::read_float(item_id id)
     switch (id) {
     case item_id::miter_angle: return sink_->set_miter_angle(value);
     case item_id::miter_length: return sink_->set_miter_length(value);
-    default: return take_member(item_type::float32, id, value, "Skipping unknown float\n");
+    default: return take_member(item_type::float32, id, value, reader_message::unknown_float);
     }
 }
 
 void geom_reader::read_double(item_id id)
 {
-    take_member(item_type::float64, id, values_.read_raw<double>(), "Skipping unknown double\n");
+    take_member(item_type::float64, id, values_.read_raw<double>(), reader_message::unknown_double);
 }
 
 void geom_reader::read_varint_item(item_id id)
@@ -159,23 +154,23 @@ void geom_reader::read_varint_item(item_id id)
     case item_id::font: return sink_->set_font(value);
     case item_id::line_caps: return sink_->set_line_caps(value >> 4 & 0xF, value & 0xF);
     case item_id::line_join: return sink_->set_line_join(value);
-    default: return take_member(item_type::varint, id, value, "Skipping unknown varint\n");
+    default: return take_member(item_type::varint, id, value, reader_message::unknown_varint);
     }
 }
 
 void geom_reader::read_point_item(item_id id)
 {
-    take_member(item_type::point, id, read_point(), "Skipping unknown point.\n");
+    take_member(item_type::point, id, read_point(), reader_message::unknown_point);
 }
 
 void geom_reader::read_byte_array(item_id id)
 {
-    take_member(item_type::byte_array, id, values_.read_raw_array<u8>(), "Skipping unknown byte array.\n");
+    take_member(item_type::byte_array, id, values_.read_raw_array<u8>(), reader_message::unknown_byte_array);
 }
 
 void geom_reader::read_int32_array(item_id id)
 {
-    take_member(item_type::int32_array, id, values_.read_raw_array<u32>(), "Skipping unknown int array.\n");
+    take_member(item_type::int32_array, id, values_.read_raw_array<u32>(), reader_message::unknown_int_array);
 }
 
 void geom_reader::read_float_array(item_id id)
@@ -187,18 +182,18 @@ void geom_reader::read_float_array(item_id id)
     if (id == item_id::line_pattern_definition)
         sink_->define_line_pattern(values.data(), values.size());
     else
-        take_member(item_type::float32_array, id, std::move(values), "Skipping unknown float array.\n");
+        take_member(item_type::float32_array, id, std::move(values), reader_message::unknown_float_array);
 }
 
 void geom_reader::read_double_array(item_id id)
 {
     take_member(item_type::float64_array, id, values_.read_raw_array<double>(),
-                "Skipping unknown double array.\n");
+                reader_message::unknown_double_array);
 }
 
 void geom_reader::read_varint_array(item_id id)
 {
-    take_member(item_type::varint_array, id, values_.read_varints(), "Skipping unknown varint array.\n");
+    take_member(item_type::varint_array, id, values_.read_varints(), reader_message::unknown_varint_array);
 }
 
 void geom_reader::read_point_array(item_id id)
@@ -210,7 +205,7 @@ void geom_reader::read_point_array(item_id id)
     if (id == item_id::polyline)
         sink_->polyline(points.data(), static_cast<u32>(points.size()));
     else if (id != item_id::dot)
-        take_member(item_type::point_array, id, std::move(points), "Skipping unknown point array.\n");
+        take_member(item_type::point_array, id, std::move(points), reader_message::unknown_point_array);
     else if (!points.empty())
         sink_->dot(points.front());
 }
@@ -251,11 +246,11 @@ void geom_reader::read_string(item_id id)
     if (id == item_id::member)
         objects_.read_member(item_type::string, std::move(text));
     else
-        messages_.print("Skipping unknown string: %s.\n", text.c_str());
+        messages_.print(reader_message::unknown_string, std::string_view(text));
 }
 
 void geom_reader::take_member(item_type type, item_id id, object_reader::member_value value,
-                              char const* otherwise)
+                              reader_message otherwise)
 {
     if (values_.ended())
         return;
@@ -263,7 +258,7 @@ void geom_reader::take_member(item_type type, item_id id, object_reader::member_
     if (id == item_id::member)
         objects_.read_member(type, std::move(value));
     else
-        messages_.print("%s", otherwise);
+        messages_.print(otherwise);
 }
 
 } // namespace rhz

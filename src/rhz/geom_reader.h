@@ -1,17 +1,15 @@
 #pragma once
 
-#include "rhz/log.h"
+#include "rhz/limits.h"
 #include "rhz/object_reader.h"
+#include "rhz/reader_log.h"
 #include "rhz/value_reader.h"
 
 namespace rhz {
 
-/// The messages about items that one reader prints; a stream from the writer gives none.
-inline constexpr std::size_t kMaxStreamMessages = 100;
-
 /// Replays a drawing stream as calls on a sink. The bytes may come from anywhere: what it cannot use it
 /// reports on standard error and skips, and its memory grows only with the bytes really read. Objects that
-/// nest beyond `kMaxObjectDepth` stop it. A reader is for one stream: the messages about its items are
+/// nest beyond its depth stop it. A reader is for one stream: the messages about its items are
 /// counted, and those beyond `kMaxStreamMessages` are left out.
 ///
 /// The sink gets no `end_object` for the canvas, so whoever copies a stream into a writer adds that call.
@@ -19,6 +17,8 @@ class geom_reader {
 public:
     /// Both are borrowed.
     geom_reader(geom_sink* sink, input_stream* stream);
+    /// The same within tighter bounds.
+    geom_reader(geom_sink* sink, input_stream* stream, stream_limits const& limits);
 
     /// Reads to the end of the input, unless its header is bad or its objects nest too deep.
     void read_stream();
@@ -57,10 +57,11 @@ private:
     [[gnu::cold]] void stop_too_deep();
 
     /// For a value that means something only as the member of an object.
-    void take_member(item_type type, item_id id, object_reader::member_value value, char const* otherwise);
+    void take_member(item_type type, item_id id, object_reader::member_value value, reader_message otherwise);
 
     geom_sink* sink_;
-    limited_log messages_;
+    stream_limits limits_;
+    reader_log messages_;
     value_reader values_;
     object_reader objects_;
 };

@@ -2,6 +2,7 @@
 
 #include "rhz/file.h"
 #include "rhz/log.h"
+#include "rhz/reader_log.h"
 
 #include <zlib.h>
 
@@ -99,9 +100,12 @@ std::string gzipFile(char const* folder, char const* name, u64* usize)
     return gzip_name;
 }
 
-std::string read_gzip_file(char const* path, std::size_t most)
+std::string read_gzip_file(char const* path, std::size_t most, reader_log& messages)
 {
-    file_handle const file = open_file(path, "rb");
+    read_refusal refusal = read_refusal::none;
+    file_handle const file = open_regular_file(path, refusal);
+    if (refusal == read_refusal::not_regular)
+        messages.print_path(reader_message::not_a_regular_file, path);
     gzip_handle const gzip = file ? open_gzip(*file, "r") : nullptr;
     if (!gzip)
         return {};
@@ -109,11 +113,11 @@ std::string read_gzip_file(char const* path, std::size_t most)
     std::string text;
     char chunk[kReadChunkSize];
     for (int count = 0; (count = gzread(gzip.get(), chunk, kReadChunkSize)) > 0;) {
-        text.append(chunk, static_cast<std::size_t>(count));
-        if (text.size() > most) {
-            log_message("ERROR: RHZ file unpacks into more than %zu bytes: %s\n", most, path);
+        if (static_cast<std::size_t>(count) > most - text.size()) {
+            messages.print_path(reader_message::file_too_long, static_cast<long long>(most), path);
             return {};
         }
+        text.append(chunk, static_cast<std::size_t>(count));
     }
     return text;
 }

@@ -15,13 +15,10 @@ std::string compressed_name(char const* name);
 /// On any failure the original stays, no partial file is left, `usize` is 0 and the answer is empty.
 [[nodiscard]] std::string gzipFile(char const* folder, char const* name, u64* usize);
 
-/// The most that `read_gzip_file` unpacks unless it is told a size: that of the largest file read whole, the
-/// metadata, which the writer makes at about 45 bytes for each layer of a design. Parsed, a file from
-/// elsewhere of that size can take some 80 times as much.
-inline constexpr std::size_t kMostWholeFileBytes = std::size_t{8} << 20;
+class reader_log;
 
 /// As much of a gzip file's content as can be read; empty when it does not open, and after a message when it
-/// unpacks into more than `most` bytes.
-std::string read_gzip_file(char const* path, std::size_t most = kMostWholeFileBytes);
+/// is not a regular file or unpacks into more than `most` bytes.
+std::string read_gzip_file(char const* path, std::size_t most, reader_log& messages);
 
 } // namespace rhz

@@ -2,12 +2,17 @@
 #pragma once
 
 #include "rhz/file.h"
+#include "rhz/limits.h"
 #include "rhz/stream.h"
 #include "rhz/types.h"
 
 #include <array>
+#include <memory>
+#include <string>
 
 namespace rhz {
+
+class reader_log;
 
 /// Compresses at level 6. Made for many writes of a few bytes each.
 class gzip_os final : public output_stream {
@@ -37,16 +42,27 @@ private:
     std::array<u8, 16384> stage_;
 };
 
+/// Unpacks a regular gzip file, and refuses anything else. The content ends, after a message, where it would
+/// pass `most_bytes`; a caller that reads a stream from elsewhere may tighten that bound.
 class gzip_is final : public input_stream {
 public:
-    explicit gzip_is(char const* path);
+    explicit gzip_is(char const* path, u64 most_bytes = kMaxStreamBytes);
+    ~gzip_is() override;
+    gzip_is(gzip_is const&) = delete;
+    gzip_is& operator=(gzip_is const&) = delete;
 
     std::size_t read(void* data, std::size_t count) override;
     bool is_open() const override { return gzip_ != nullptr; }
 
 private:
+    std::size_t read_within(u8* data, std::size_t count);
+
     file_handle file_;
     gzip_handle gzip_;
+    std::string path_;
+    u64 most_bytes_;
+    u64 read_ = 0;
+    std::unique_ptr<reader_log> messages_;
 };
 
 } // namespace rhz

@@ -3,14 +3,13 @@
 #include "rhz/file.h"
 #include "rhz/json.h"
 #include "rhz/log.h"
+#include "rhz/manifest_parse.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace rhz {
 namespace {
-
-constexpr int kManifestVersion = 1;
 
 std::int64_t size_on_disk(std::string const& path)
 {
@@ -32,20 +31,6 @@ void add_asset(json_builder json, asset_entry const& asset, std::string const& f
     json.add_number("size", static_cast<double>(size_on_disk(folder + asset.uri)));
 }
 
-std::vector<asset_entry> read_assets(json_view list)
-{
-    std::vector<asset_entry> assets;
-    for (json_view const json : list.elements()) {
-        asset_entry asset{json["URI"].text(), json["type"].text(), json["mime"].text(),
-                          json["usize"].unsigned_integer()};
-        if (stays_in_folder(asset.uri))
-            assets.push_back(std::move(asset));
-        else
-            log_message("ERROR: Manifest references file outside the package: %s\n", asset.uri.c_str());
-    }
-    return assets;
-}
-
 } // namespace
 
 std::string print_manifest(std::vector<asset_entry> const& assets, std::string const& folder)
@@ -59,23 +44,6 @@ std::string print_manifest(std::vector<asset_entry> const& assets, std::string c
     for (asset_entry const& asset : assets)
         add_asset(list.add_object(), asset, folder);
     return document.print();
-}
-
-std::optional<std::vector<asset_entry>> parse_manifest(char const* text)
-{
-    json_document const document(text);
-    json_view const json = document.view();
-    if (!json.exists()) {
-        log_message("ERROR: RHZ manifest corrupt.\n");
-        return std::nullopt;
-    }
-
-    json_view const version = json["manifestversion"];
-    if (!version.exists() || version.integer() > kManifestVersion) {
-        log_message("ERROR: Unsupported RHZ manifest version.\n");
-        return std::nullopt;
-    }
-    return read_assets(json["assets"]);
 }
 
 bool stays_in_folder(std::string_view name)

@@ -3,7 +3,6 @@
 
 #include "rhz/types.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +19,6 @@ struct asset_entry {
 /// States each asset's size as it now is in `folder`. A missing file is reported, and listed with size 0.
 /// Empty when memory runs out.
 std::string print_manifest(std::vector<asset_entry> const& assets, std::string const& folder);
-
-/// Nothing, after a message, for a text that is not JSON or of a later version.
-/// An asset that would lie outside the folder is reported and left out.
-std::optional<std::vector<asset_entry>> parse_manifest(char const* text);
 
 /// False for a name that is absolute or has a ".." in its path, on any platform.
 bool stays_in_folder(std::string_view name);

@@ -1,6 +1,6 @@
 #include "rhz/object_reader.h"
 
-#include "rhz/log.h"
+#include "rhz/reader_log.h"
 
 #include <algorithm>
 #include <functional>
@@ -82,7 +82,7 @@ void object_reader::read_object(object_kind kind)
 {
     if (kind != object_kind::end) {
         if (slots_of(kind).empty())
-            messages_->print("Skipping unknown object: %d\n", static_cast<int>(kind));
+            messages_->print(reader_message::unknown_object, static_cast<int>(kind));
         open_.push_back({kind});
     } else if (in_object()) {
         complete(open_.back().kind);
@@ -93,7 +93,7 @@ void object_reader::read_object(object_kind kind)
 void object_reader::read_member(item_type type, member_value value)
 {
     if (!in_object() || !fill_next_slot(type, value))
-        messages_->print("Unexpected object member");
+        messages_->print(reader_message::unexpected_member);
 
     // The canvas stays open around the whole drawing, so it cannot wait for its end.
     if (type == item_type::int32 && in_object() && open_.back().kind == object_kind::canvas)
@@ -121,7 +121,7 @@ void object_reader::complete(object_kind kind)
     case object_kind::raster: return complete_raster();
     case object_kind::text: return complete_text();
     case object_kind::polytriangle: return complete_polytriangle();
-    default: return messages_->print("End of unknown object: %d\n", static_cast<int>(kind));
+    default: return messages_->print(reader_message::end_of_unknown_object, static_cast<int>(kind));
     }
 }
 
@@ -138,7 +138,7 @@ void object_reader::complete_font()
 {
     font_members const font = std::exchange(font_, {});
     if (font.bytes.size() != kFontBytes)
-        return messages_->print("Skipping malformed font.\n");
+        return messages_->print(reader_message::malformed_font);
 
     sink_->define_font(font.name.c_str(), font.second_name.c_str(), static_cast<int>(font.value),
                        font.float_value, font.bytes.data());
@@ -148,7 +148,7 @@ void object_reader::complete_viewport()
 {
     viewport_members const viewport = std::exchange(viewport_, {});
     if (viewport.transform.size() != kTransformSize)
-        return messages_->print("Skipping malformed viewport.\n");
+        return messages_->print(reader_message::malformed_viewport);
 
     sink_->viewport(viewport.units.c_str(), viewport.transform.data());
 }
@@ -174,7 +174,7 @@ void object_reader::complete_polytriangle()
     bool const indices_fit =
         std::ranges::all_of(mesh.indices, [&](u32 index) { return index < point_count; });
     if (!colors_fit || !indices_fit)
-        return messages_->print("Skipping malformed polytriangle.\n");
+        return messages_->print(reader_message::malformed_polytriangle);
 
     sink_->polytriangle(mesh.points.data(), data_or_null(mesh.colors), point_count, mesh.indices.data(),
                         count(mesh.indices));

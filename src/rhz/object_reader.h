@@ -2,6 +2,7 @@
 
 #include "rhz/format.h"
 #include "rhz/geom_sink.h"
+#include "rhz/limits.h"
 
 #include <string>
 #include <variant>
@@ -9,10 +10,7 @@
 
 namespace rhz {
 
-class limited_log;
-
-/// The deepest that a stream's objects can nest. A writer nests two: an object inside the canvas.
-inline constexpr std::size_t kMaxObjectDepth = 256;
+class reader_log;
 
 /// Gathers the members of a stream's open objects, and hands each object to the sink when it ends.
 /// An object whose arrays are not what the sink is promised is dropped with a message.
@@ -24,14 +22,14 @@ public:
                      std::vector<float>, std::vector<double>, std::vector<point>>;
 
     /// Both are borrowed.
-    object_reader(geom_sink* sink, limited_log* messages) : sink_(sink), messages_(messages) {}
+    object_reader(geom_sink* sink, reader_log* messages) : sink_(sink), messages_(messages) {}
 
     bool in_object() const { return !open_.empty(); }
-    bool can_open() const { return open_.size() < kMaxObjectDepth; }
+    std::size_t depth() const { return open_.size(); }
     /// Ends none of the open objects.
     void forget_open() { open_.clear(); }
 
-    /// Opens an object, or ends the innermost one. The caller keeps to `kMaxObjectDepth`.
+    /// Opens an object, or ends the innermost one. The caller bounds the depth.
     void read_object(object_kind kind);
 
     /// Fills the next member of the innermost object. A value that is not of its type is reported and
@@ -101,7 +99,7 @@ private:
     void complete(object_kind kind);
 
     geom_sink* sink_;
-    limited_log* messages_;
+    reader_log* messages_;
     std::vector<open_object> open_;
 
     // Objects of one kind do not nest, so one set of members for each kind is enough.

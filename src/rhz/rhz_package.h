@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rhz/geom_sink.h"
+#include "rhz/limits.h"
 #include "rhz/manifest.h"
 #include "rhz/sheet_metadata.h"
 
@@ -13,6 +14,7 @@ namespace rhz {
 class file_os;
 class geom_writer;
 class gzip_os;
+class reader_log;
 
 inline constexpr char kPrimaryGraphicsFile[] = "primaryGraphics.rhz";
 
@@ -83,16 +85,20 @@ public:
     /// the folder's, when its names could not be brought to the disk.
     std::vector<std::string> const& failed_files() const { return failed_files_; }
 
-    // Reading.
+    // Reading. The package may come from elsewhere: what it holds is bounded by `package_limits`, and a read
+    // prints at most 64 KiB of messages, whatever it holds. No file is waited for.
 
     /// Loads the manifest and the metadata. `path` names the drawing stream, or the folder with a final "/".
     [[nodiscard]] bool open_for_read(char const* path);
+    /// The same within tighter bounds, which also hold for later calls of `read_manifest`.
+    [[nodiscard]] bool open_for_read(char const* path, package_limits const& limits);
 
     /// Appends the manifest's assets. False unless `open_for_read` has found the package.
     bool read_manifest();
 
     /// Replays a stream as `geom_reader` does.
     static void read_primary_graphics(input_stream* stream, geom_sink* sink);
+    static void read_primary_graphics(input_stream* stream, geom_sink* sink, stream_limits const& limits);
 
 private:
     bool write_font_file(std::string const& name, char const* mime, void const* data, std::size_t size);
@@ -102,6 +108,9 @@ private:
     bool write_manifest();
     bool sync_names();
     u64 compress(char const* name, file_os& file);
+    bool find_for_read(char const* path);
+    bool read_manifest_within();
+    void take_primary_graphics_from_manifest();
     bool read_metadata();
 
     hooks* hooks_;
@@ -116,6 +125,9 @@ private:
     sheet_metadata metadata_;
     std::vector<asset_entry> assets_;
     std::vector<std::string> failed_files_;
+    package_limits read_limits_;
+    /// Of the latest `open_for_read`.
+    std::unique_ptr<reader_log> read_messages_;
 };
 
 } // namespace rhz

@@ -3,15 +3,30 @@
 
 #include "rhz/sheet_record.h"
 
+#include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace rhz {
 
 /// Empty when memory runs out.
 std::string print_sheet(sheet_record const& sheet);
 
-/// Nothing when the text is not JSON. A member that is missing or of another type counts as empty or 0.
-std::optional<sheet_record> parse_sheet(char const* text);
+/// Why a text gave no record.
+enum class parse_failure { none = 0, not_json = 1, keeps_too_much = 2 };
+
+struct parsed_sheet {
+    std::optional<sheet_record> record;
+    parse_failure failure = parse_failure::none;
+};
+
+/// The record of a text, which keeps at most `most_kept` bytes as `kept_bytes` counts them. A member that is
+/// missing or of another type counts as empty or 0.
+parsed_sheet parse_sheet(std::string_view text, std::size_t most_kept);
+
+/// What a record read from a text keeps in memory: the size of each of its records and the bytes of their
+/// texts. The writer refuses a record that its reader would not keep.
+std::size_t kept_bytes(sheet_record const& sheet);
 
 struct reported_metric {
     char const* key;

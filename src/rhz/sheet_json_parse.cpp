@@ -113,14 +113,14 @@ geom_metrics read_metrics(json_view json)
 
 } // namespace
 
-std::optional<sheet_record> parse_sheet(char const* text)
+parsed_sheet parse_sheet(std::string_view text, std::size_t most_kept)
 {
-    json_document const document(text);
+    json_document const document(std::string(text).c_str());
     json_view const json = document.view();
     if (!json.exists())
-        return std::nullopt;
+        return {.failure = parse_failure::not_json};
 
-    return sheet_record{
+    sheet_record sheet{
         .title = json["title"].text(),
         .sheet_order = json["sheet_order"].integer(),
         .sheet_id = json["sheet_id"].text(),
@@ -133,6 +133,34 @@ std::optional<sheet_record> parse_sheet(char const* text)
         .properties = read_properties(json["sheet_properties"]),
         .metrics = read_metrics(json["geom_metrics"]),
     };
+    if (kept_bytes(sheet) > most_kept)
+        return {.failure = parse_failure::keeps_too_much};
+    return {.record = std::move(sheet)};
+}
+
+std::size_t kept_bytes(sheet_record const& sheet)
+{
+    std::size_t bytes = sizeof sheet + sheet.title.size() + sheet.sheet_id.size() +
+                        sheet.page.page_units.size() + sheet.page.model_units.size();
+    for (sheet_view const& view : sheet.views)
+        bytes += sizeof view + view.name.size() + view.layer_state.size();
+    for (layer_state const& state : sheet.layer_states) {
+        bytes += sizeof state + state.name.size() + state.description.size();
+        for (std::string const& layer : state.visible_layers)
+            bytes += sizeof layer + layer.size();
+    }
+    for (hyperlink_entry const& entry : sheet.hyperlinks) {
+        bytes += sizeof entry;
+        for (hyperlink const& link : entry.links)
+            bytes += sizeof link + link.name.size() + link.url.size();
+    }
+    for (embedded_font const& font : sheet.embedded_fonts)
+        bytes += sizeof font + font.file.size() + font.name.size() + font.face.size() + font.logfont.size();
+    for (sheet_layer const& layer : sheet.layers)
+        bytes += sizeof layer + layer.name.size() + layer.group.size();
+    for (sheet_property const& property : sheet.properties)
+        bytes += sizeof property + property.name.size() + property.value.size() + property.group.size();
+    return bytes;
 }
 
 } // namespace rhz

@@ -1,5 +1,6 @@
 #include "rhz/sheet_metadata.h"
 
+#include "rhz/limits.h"
 #include "rhz/sheet_json.h"
 
 #include <algorithm>
@@ -140,10 +141,18 @@ void sheet_metadata::write_json(output_stream& stream) const
 
 bool sheet_metadata::read_json(char const* text)
 {
-    std::optional<sheet_record> record = parse_sheet(text);
-    if (record)
-        record_ = std::move(*record);
-    return record.has_value();
+    return read_json(or_empty(text), kMaxMetadataKeptBytes) == read_result::read;
+}
+
+sheet_metadata::read_result sheet_metadata::read_json(std::string_view text, std::size_t most_kept)
+{
+    parsed_sheet parsed = parse_sheet(text, most_kept);
+    switch (parsed.failure) {
+    case parse_failure::none: record_ = std::move(*parsed.record); return read_result::read;
+    case parse_failure::not_json: return read_result::not_json;
+    case parse_failure::keeps_too_much: return read_result::keeps_too_much;
+    }
+    return read_result::not_json;
 }
 
 } // namespace rhz

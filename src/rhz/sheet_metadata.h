@@ -3,6 +3,9 @@
 #include "rhz/sheet_record.h"
 #include "rhz/stream.h"
 
+#include <cstddef>
+#include <string_view>
+
 namespace rhz {
 
 /// Everything about one sheet that a viewer needs beside the drawing stream.
@@ -53,9 +56,15 @@ public:
     /// One write, of whose failure only the stream knows.
     void write_json(output_stream& stream) const;
 
-    /// Replaces everything, or answers false and changes nothing when the text is not JSON.
-    /// The paper's offset and rotation are not read, and the boxes of views are truncated to integers.
+    /// Replaces everything, or answers false and changes nothing when the text is not JSON or its records
+    /// would keep more than `kMaxMetadataKeptBytes` (limits.h). The paper's offset and rotation are not read,
+    /// and the boxes of views are truncated to integers.
     bool read_json(char const* text);
+
+    enum class read_result { read = 0, not_json = 1, keeps_too_much = 2 };
+
+    /// As `read_json`, with records that keep at most `most_kept` bytes; answers why it failed.
+    read_result read_json(std::string_view text, std::size_t most_kept);
 
 private:
     sheet_record record_;

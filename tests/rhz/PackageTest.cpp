@@ -251,7 +251,7 @@ TEST_F(Package, ReadingSaysWhatIsWrong)
     EXPECT_EQ(messagesFor(folder / "a.rhz"), "ERROR: RHZ package not found: " + folder / "a.rhz\n");
 }
 
-TEST_F(Package, AManifestBeyond1MiBOrMetadataBeyond8MiBIsNotFound)
+TEST_F(Package, AManifestOrMetadataThatUnpacksBeyondItsLimitIsNotFound)
 {
     struct Case {
         std::size_t manifestSize;
@@ -259,8 +259,8 @@ TEST_F(Package, AManifestBeyond1MiBOrMetadataBeyond8MiBIsNotFound)
         bool opens;
         std::string messages;
     };
-    std::size_t const manifestLimit = 1 << 20;
-    std::size_t const metadataLimit = 8 << 20;
+    std::size_t const manifestLimit = kMaxManifestBytes;
+    std::size_t const metadataLimit = kMaxMetadataBytes;
     std::string const manifest = R"({"manifestversion": 1)";
     std::string const tooLarge = "ERROR: RHZ file unpacks into more than ";
     Case const cases[] = {
@@ -268,7 +268,8 @@ TEST_F(Package, AManifestBeyond1MiBOrMetadataBeyond8MiBIsNotFound)
         {manifestLimit + 1, 2, false,
          tooLarge + "1048576 bytes: " + folder / "manifest.json.gz\nERROR: RHZ manifest not found.\n"},
         {manifestLimit, metadataLimit + 1, false,
-         tooLarge + "8388608 bytes: " + folder / "metadata.json.gz\nWARNING: RHZ failed to load metadata.\n"},
+         tooLarge +
+             "134217728 bytes: " + folder / "metadata.json.gz\nWARNING: RHZ failed to load metadata.\n"},
     };
     for (Case const& c : cases) {
         // Blanks fill each file to its size, and it still parses.

@@ -3,6 +3,7 @@
 #include "rhz/file_stream.h"
 #include "rhz/gzip_file.h"
 #include "rhz/gzip_stream.h"
+#include "rhz/reader_log.h"
 #include "support/Drawing.h"
 #include "support/Files.h"
 
@@ -39,7 +40,8 @@ TEST(Streams, GzipKeepsWritesOfEverySizeInOrder)
             EXPECT_EQ(out.write(bytes.data() + out.uncompressed_size(), count), count);
     }
     EXPECT_TRUE(support::ReadGzipFile(path) == bytes);
-    EXPECT_TRUE(read_gzip_file(path.c_str()) == bytes);
+    reader_log messages(0, 1024, reader_message::package_messages_left_out);
+    EXPECT_TRUE(read_gzip_file(path.c_str(), bytes.size(), messages) == bytes);
 
     gzip_is in(path.c_str());
     EXPECT_TRUE(Read(in, 200'000) == bytes);
@@ -65,7 +67,8 @@ TEST(Streams, ThoseThatDidNotOpenMoveNothing)
         EXPECT_FALSE(fileOut.is_open() || gzipOut.is_open() || fileIn.is_open() || gzipIn.is_open());
         EXPECT_FALSE(buffered_is(&fileIn, 16).is_open());
         EXPECT_EQ(fileOut.write("a", 1) + gzipOut.write("a", 1), 0U);
-        EXPECT_EQ(Read(fileIn, 1) + Read(gzipIn, 1) + read_gzip_file(path.c_str()), "");
+        reader_log log(0, 1024, reader_message::package_messages_left_out);
+        EXPECT_EQ(Read(fileIn, 1) + Read(gzipIn, 1) + read_gzip_file(path.c_str(), 1, log), "");
         EXPECT_FALSE(fileOut.close() || gzipOut.close());
     });
     EXPECT_EQ(messages, "ERROR: gzip create file failedERROR: gzip open file failed");
