@@ -1,4 +1,5 @@
 #include "Helpers.h"
+#include "rhz/file_stream.h"
 #include "rhz/gzip_stream.h"
 #include "rhz/rhz_package.h"
 #include "support/Drawing.h"
@@ -7,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace rhz {
 namespace {
@@ -293,6 +296,75 @@ TEST_F(Package, ManifestCannotNameAFileOutsideTheFolder)
                 HasSubstr("outside the package: ../a\n"));
     EXPECT_STREQ(package.primary_graphics_file(), "b/a..rhz");
     EXPECT_EQ(ResourcesOf(package).size(), 1U);
+}
+
+/// A FIFO, a folder and a device take the place of a file that the reader opens by path. None may make it
+/// wait: a FIFO without a writer would block an ordinary open for ever.
+TEST_F(Package, RefusesAnythingButARegularFileWithoutWaiting)
+{
+    enum class Stand { fifo, folder, device };
+    struct Case {
+        char const* name;
+        Stand stand;
+        char const* then;
+    };
+    Case const cases[] = {
+        {"manifest.json.gz", Stand::fifo, "ERROR: RHZ manifest not found.\n"},
+        {"manifest.json.gz", Stand::folder, "ERROR: RHZ manifest not found.\n"},
+        {"metadata.json.gz", Stand::fifo, "WARNING: RHZ failed to load metadata.\n"},
+        {"metadata.json.gz", Stand::device, "WARNING: RHZ failed to load metadata.\n"},
+    };
+    for (Case const& c : cases) {
+        support::TempFolder const sheet;
+        support::WriteFile(sheet / "manifest.json.gz", R"({"manifestversion": 1})");
+        support::WriteFile(sheet / "metadata.json.gz", "{}");
+        std::string const path = sheet / c.name;
+        fs::remove(path);
+        if (c.stand == Stand::fifo)
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        else if (c.stand == Stand::folder)
+            fs::create_directory(path);
+        else
+            fs::create_symlink("/dev/zero", path);
+
+        rhz_package read;
+        EXPECT_EQ(MessagesOf([&] { EXPECT_FALSE(read.open_for_read((sheet / "").c_str())); }),
+                  "ERROR: RHZ not a regular file: " + path + "\n" + c.then)
+            << c.name;
+    }
+}
+
+TEST(Streams, ThatAreNotRegularFilesAreRefusedWithoutWaiting)
+{
+    support::TempFolder const folder;
+    std::string const path = folder / "fifo";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::string const messages = MessagesOf([&] {
+        EXPECT_FALSE(gzip_is(path.c_str()).is_open());
+        EXPECT_FALSE(file_is(folder.Path().c_str()).is_open());
+    });
+    EXPECT_EQ(messages, "ERROR: RHZ not a regular file: " + path + "\nERROR: gzip open file failed" +
+                            "ERROR: RHZ not a regular file: " + folder.Path().string() + "\n");
+}
+
+TEST(Streams, AGzipStreamEndsWithAMessageWhereItWouldPassItsBound)
+{
+    support::TempFolder const folder;
+    std::string const path = folder / "a.gz";
+    WriteGzipFile(path, "", 100'000, 'a');
+    for (u64 const most : {u64{100'000}, u64{99'999}}) {
+        std::string got;
+        std::string const messages = MessagesOf([&] {
+            gzip_is in(path.c_str(), most);
+            char chunk[4096];
+            for (std::size_t count = 0; (count = in.read(chunk, sizeof chunk)) > 0;)
+                got.append(chunk, count);
+        });
+        EXPECT_EQ(got.size(), most);
+        EXPECT_EQ(messages, most == 100'000
+                                ? ""
+                                : "ERROR: RHZ stream unpacks into more than 99999 bytes: " + path + "\n");
+    }
 }
 
 } // namespace
