@@ -2,7 +2,6 @@
 
 #include "rhz/file.h"
 #include "rhz/log.h"
-#include "rhz/reader_log.h"
 
 #include <zlib.h>
 
@@ -14,7 +13,6 @@ namespace rhz {
 namespace {
 
 constexpr std::size_t kCompressChunkSize = 65536;
-constexpr unsigned kReadChunkSize = 16384;
 
 void report_gzip_error(gzFile_s& gzip)
 {
@@ -98,28 +96,6 @@ std::string gzipFile(char const* folder, char const* name, u64* usize)
     if (usize)
         *usize = *size;
     return gzip_name;
-}
-
-std::string read_gzip_file(char const* path, std::size_t most, reader_log& messages)
-{
-    read_refusal refusal = read_refusal::none;
-    file_handle const file = open_regular_file(path, refusal);
-    if (refusal == read_refusal::not_regular)
-        messages.print_path(reader_message::not_a_regular_file, path);
-    gzip_handle const gzip = file ? open_gzip(*file, "r") : nullptr;
-    if (!gzip)
-        return {};
-
-    std::string text;
-    char chunk[kReadChunkSize];
-    for (int count = 0; (count = gzread(gzip.get(), chunk, kReadChunkSize)) > 0;) {
-        if (static_cast<std::size_t>(count) > most - text.size()) {
-            messages.print_path(reader_message::file_too_long, static_cast<long long>(most), path);
-            return {};
-        }
-        text.append(chunk, static_cast<std::size_t>(count));
-    }
-    return text;
 }
 
 } // namespace rhz

@@ -1,37 +1,25 @@
 #include "rhz/rhz_package.h"
 
 #include "rhz/file_stream.h"
-#include "rhz/geom_reader.h"
 #include "rhz/geom_writer.h"
 #include "rhz/gzip_file.h"
 #include "rhz/gzip_stream.h"
 #include "rhz/log.h"
-#include "rhz/manifest_parse.h"
+#include "rhz/package_files.h"
 #include "rhz/reader_log.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <new>
 
 namespace rhz {
 namespace {
 
-constexpr char kMetadataFile[] = "metadata.json";
-constexpr char kManifestFile[] = "manifest.json";
-
-constexpr char kPrimaryGraphicsType[] = "Zantrell.Nimbrel.RHZ";
 constexpr char kMetadataType[] = "Zantrell.Nimbrel.ViewingMetadata";
 constexpr char kFontType[] = "Zantrell.Nimbrel.Font";
 constexpr char kImageType[] = "Zantrell.Nimbrel.Image";
 
 constexpr char kDefaultMime[] = "application/octet-stream";
-
-std::string with_forward_slashes(std::string path)
-{
-    std::ranges::replace(path, '\\', '/');
-    return path;
-}
 
 void report_unwritten_font(std::string const& path)
 {
@@ -232,120 +220,6 @@ u64 rhz_package::compress(char const* name, file_os& file)
 
     failed_files_.push_back(folder_ + compressed_name(name));
     return 0;
-}
-
-bool rhz_package::open_for_read(char const* path)
-{
-    return open_for_read(path, package_limits{});
-}
-
-bool rhz_package::open_for_read(char const* path, package_limits const& limits)
-{
-    read_limits_ = tightened(limits);
-    read_messages_ = nullptr;
-    try {
-        read_messages_ = std::make_unique<reader_log>(kMaxPackageMessages, kMaxPackageMessageBytes,
-                                                      reader_message::package_messages_left_out);
-        if (!find_for_read(or_empty(path)) || !read_manifest_within())
-            return false;
-        take_primary_graphics_from_manifest();
-        return read_metadata();
-    } catch (std::bad_alloc const&) {
-        if (read_messages_)
-            read_messages_->print(reader_message::out_of_memory);
-        return false;
-    }
-}
-
-/// Takes the folder and the stream's name from the path, and the name from the manifest when the path has
-/// none.
-bool rhz_package::find_for_read(char const* path)
-{
-    std::string const full_path = with_forward_slashes(path);
-    std::size_t const last_slash = full_path.rfind('/');
-    folder_ = full_path.substr(0, last_slash == std::string::npos ? 0 : last_slash + 1);
-    primary_graphics_file_ = full_path.substr(folder_.size());
-    if (!path_exists(path)) {
-        read_messages_->print_path(reader_message::package_not_found, path);
-        return false;
-    }
-    opened_for_reading_ = true;
-    return true;
-}
-
-bool rhz_package::read_manifest()
-{
-    if (!opened_for_reading_ || !read_messages_)
-        return false;
-
-    try {
-        return read_manifest_within();
-    } catch (std::bad_alloc const&) {
-        read_messages_->print(reader_message::out_of_memory);
-        return false;
-    }
-}
-
-bool rhz_package::read_manifest_within()
-{
-    std::string const path = folder_ + compressed_name(kManifestFile);
-    std::string const text = read_gzip_file(path.c_str(), read_limits_.manifest_bytes, *read_messages_);
-    if (text.empty()) {
-        read_messages_->print(reader_message::manifest_not_found);
-        return false;
-    }
-
-    std::optional<std::vector<asset_entry>> assets =
-        parse_manifest(text, read_limits_.manifest_kept_bytes, path, *read_messages_);
-    if (!assets)
-        return false;
-
-    assets_.insert(assets_.end(), std::make_move_iterator(assets->begin()),
-                   std::make_move_iterator(assets->end()));
-    return true;
-}
-
-void rhz_package::take_primary_graphics_from_manifest()
-{
-    auto const listed = std::ranges::find(assets_, kPrimaryGraphicsType, &asset_entry::type);
-    if (primary_graphics_file_.empty() && listed != assets_.end())
-        primary_graphics_file_ = listed->uri;
-}
-
-bool rhz_package::read_metadata()
-{
-    std::string const path = folder_ + compressed_name(kMetadataFile);
-    std::string const text = read_gzip_file(path.c_str(), read_limits_.metadata_bytes, *read_messages_);
-    if (text.empty()) {
-        read_messages_->print(reader_message::metadata_not_loaded);
-        return false;
-    }
-
-    switch (metadata_.read_json(text, read_limits_.metadata_kept_bytes)) {
-    case sheet_metadata::read_result::read: return true;
-    case sheet_metadata::read_result::keeps_too_much:
-        read_messages_->print_path(reader_message::kept_too_much,
-                                   static_cast<long long>(read_limits_.metadata_kept_bytes), path);
-        break;
-    case sheet_metadata::read_result::not_json: break;
-    }
-    read_messages_->print(reader_message::metadata_not_parsed);
-    return false;
-}
-
-void rhz_package::read_primary_graphics(input_stream* stream, geom_sink* sink)
-{
-    read_primary_graphics(stream, sink, stream_limits{});
-}
-
-void rhz_package::read_primary_graphics(input_stream* stream, geom_sink* sink, stream_limits const& limits)
-{
-    try {
-        geom_reader(sink, stream, limits).read_stream();
-    } catch (std::bad_alloc const&) {
-        reader_log(0, kMaxFileMessageBytes, reader_message::stream_items_left_out)
-            .print(reader_message::out_of_memory);
-    }
 }
 
 } // namespace rhz
