@@ -40,8 +40,14 @@ std::int64_t RowQueue::Push(Row const& row)
 
 void RowQueue::Drain()
 {
-    if (!fields_.empty())
-        InsertWaitingRows(PrepareForWaitingRows(), lastKey_);
+    if (fields_.empty())
+        return;
+    if (database_.HasLostWrites()) {
+        ReportWaitingRows(lastKey_);
+        fields_.clear();
+        return;
+    }
+    InsertWaitingRows(PrepareForWaitingRows(), lastKey_);
 }
 
 Statement RowQueue::PrepareForWaitingRows()

@@ -29,7 +29,7 @@ public:
     /// could not be inserted, in which case the rows before it are reported, and it is not.
     std::int64_t Push(Row const& row);
 
-    /// Inserts the rows that are still waiting.
+    /// Inserts the rows that are still waiting; once the database has lost writes, reports them instead.
     void Drain();
 
 private:

@@ -17,6 +17,9 @@ namespace sdb {
 ///
 /// A table serves one select at a time: each select ends the one before, and `Next` steps it. The texts of
 /// a row that was read are borrowed, and valid until the next step or the end of the select.
+///
+/// Once its database has lost writes (`Database::HasLostWrites`), every write answers failure at once and
+/// without a word: the failure that lost them has been told already.
 class Table {
 public:
     virtual ~Table() = default;

@@ -46,6 +46,9 @@ public:
     void FinalizeCachedStatements();
 
 private:
+    /// False once the database has lost writes.
+    bool MayWrite() const;
+
     /// Steps any of this table's statements, after the rows that are queued for it.
     int Step(sqlite3_stmt* statement);
 
