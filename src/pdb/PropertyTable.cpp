@@ -97,7 +97,7 @@ Id PropertyTable::GetOrAddAttribute(AttributeDef const& def)
 
 Id PropertyTable::FindObject(Value const& externalId, Id viewableValueId)
 {
-    return IsOpen() ? storage_->FindObject(externalId, viewableValueId) : 0;
+    return MayFind() ? storage_->FindObject(externalId, viewableValueId) : 0;
 }
 
 Id PropertyTable::AddObject(Value const& externalId, Id viewableValueId)
@@ -141,7 +141,7 @@ Id PropertyTable::GetOrAddObjectWithViewable(Value const& externalId, Value cons
 
 Id PropertyTable::FindValue(Value const& value)
 {
-    if (!IsOpen())
+    if (!MayFind())
         return 0;
     if (Id const remembered = caches_->values.Find(value); remembered != 0)
         return remembered;
@@ -231,6 +231,11 @@ Id PropertyTable::AddExternalReference(Id entity, char const* url)
 {
     char const* const stored = externalReferences_ ? externalReferences_->Lookup(url) : url;
     return AddProperty(entity, FindAttribute(ExternalRefAttributeDef), Value::BorrowedString(stored));
+}
+
+bool PropertyTable::MayFind() const
+{
+    return IsOpen() && !storage_->Database().HasLostWrites();
 }
 
 Storage& PropertyTable::SqlTables()

@@ -51,7 +51,8 @@ public:
     Id GetOrAddAttribute(AttributeDef const& def);
 
     /// An object is identified by its external id and the id of the value that names its viewable, 0 for
-    /// none.
+    /// none. Once the database has lost writes, objects and values are neither found nor added: the rows of
+    /// its transaction may be gone, and a row that refers to one found could not be added either.
     Id FindObject(sdb::Value const& externalId, Id viewableValueId);
     Id AddObject(sdb::Value const& externalId, Id viewableValueId);
     Id GetOrAddObject(sdb::Value const& externalId, Id viewableValueId);
@@ -101,6 +102,9 @@ public:
 
 private:
     struct Caches;
+
+    /// Reading the file is no use once the database has lost writes, and on a failing disk it is slow.
+    bool MayFind() const;
 
     std::unique_ptr<Storage> storage_;
     std::unique_ptr<Caches> caches_;

@@ -127,6 +127,22 @@ TEST(PropertyTable, NamesEveryPropertyOfABatchThatFailsAndAddsNoMore)
     }
 }
 
+TEST(PropertyTable, NeitherFindsNorAddsOnceItsDatabaseHasLostWrites)
+{
+    NewTable t;
+    Id const value = t->AddValue(Text("kept"));
+    Id const entity = t->AddObject(Text("kept"), 0);
+    {
+        support::FileSizeLimit const full(0);
+        EXPECT_FALSE(t.database.Commit());
+    }
+
+    CaptureStderr();
+    EXPECT_EQ(t->FindValue(Text("kept")), 0) << value;
+    EXPECT_EQ(t->GetOrAddObject(Text("kept"), 0), 0) << entity;
+    EXPECT_EQ(GetCapturedStderr(), "Failed to add object: kept\n");
+}
+
 TEST(PropertyTable, AnAttributeIsAllNineFieldsAlsoAfterReopening)
 {
     std::vector<AttributeDef> defs(10, kFull);
