@@ -12,6 +12,7 @@
 namespace pdb {
 
 class ExternalReferenceMap;
+class FailureLines;
 class PropertyDatabase;
 class Storage;
 
@@ -32,8 +33,9 @@ using ExportMemoryCallback = void (*)(void* context, char const* resourceType, E
                                       void const* bytes, std::size_t count);
 
 /// Rows are only ever added. An operation that fails prints a line on standard error and answers 0; a table
-/// that is not open answers 0 or null without a word. No argument is kept, so borrowed values will do.
-/// One thread at a time.
+/// that is not open answers 0 or null without a word. Of the rows that could not be added only the first
+/// few of each kind are printed, and the destructor counts the rest. No argument is kept, so borrowed
+/// values will do. One thread at a time.
 class PropertyTable {
 public:
     static constexpr std::int32_t kOwnVersion = -1;
@@ -106,6 +108,7 @@ private:
     /// Reading the file is no use once the database has lost writes, and on a failing disk it is slow.
     bool MayFind() const;
 
+    std::unique_ptr<FailureLines> failures_; ///< Declared first: the storage's tables report to it.
     std::unique_ptr<Storage> storage_;
     std::unique_ptr<Caches> caches_;
     std::unique_ptr<ExternalReferenceMap> externalReferences_;

@@ -82,8 +82,8 @@ bool DatabaseSQLite::Open(char const* path, bool readOnly, bool loadSchema, bool
 
 void DatabaseSQLite::Close()
 {
+    queue_.reset(); // Its transaction ends uncommitted, and no table that goes now needs its rows.
     ClearTables();
-    queue_.reset(); // Its transaction ends uncommitted.
     connection_.reset();
     inTransaction_ = false;
     driverName_.clear();
@@ -151,7 +151,8 @@ Statement DatabaseSQLite::Compile(char const* sql)
     return Statement(statement);
 }
 
-void DatabaseSQLite::StartQueue(TableDef const& table, std::int64_t lastKey, Table::LostRowReport report)
+void DatabaseSQLite::StartQueue(TableDef const& table, std::int64_t lastKey,
+                                Table::LostRowReport const& report)
 {
     EndQueue();
     if (inTransaction_ && !hasLostWrites_ && sqlite3_get_autocommit(connection_.get()) == 0)

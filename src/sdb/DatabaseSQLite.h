@@ -69,7 +69,7 @@ private:
     Statement Compile(char const* sql);
 
     /// One table at a time has a queue, and only inside a transaction that has lost nothing.
-    void StartQueue(TableDef const& table, std::int64_t lastKey, Table::LostRowReport report);
+    void StartQueue(TableDef const& table, std::int64_t lastKey, Table::LostRowReport const& report);
     RowQueue* QueueOf(char const* table) const
     {
         return queue_ && queue_->IsFor(table) ? queue_.get() : nullptr;

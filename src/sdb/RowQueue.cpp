@@ -18,7 +18,7 @@ constexpr std::size_t kFieldsPerStatement = 384;
 
 RowQueue::RowQueue(DatabaseSQLite& database, TableDef table, std::int64_t lastKey,
                    Table::LostRowReport report)
-    : database_(database), table_(std::move(table)), lastKey_(lastKey), report_(report)
+    : database_(database), table_(std::move(table)), lastKey_(lastKey), report_(std::move(report))
 {}
 
 std::int64_t RowQueue::Push(Row const& row)
@@ -77,7 +77,7 @@ bool RowQueue::InsertWaitingRows(Statement const& insert, std::int64_t lastRepor
 
 void RowQueue::ReportWaitingRows(std::int64_t lastReported) const
 {
-    if (report_ == nullptr)
+    if (!report_)
         return;
 
     Row row;

@@ -18,7 +18,7 @@ class DatabaseSQLite;
 /// see or change that table, so the keys are known beforehand.
 class RowQueue {
 public:
-    /// `lastKey` is the table's largest. `report`, which may be null, hears of each row that could not be
+    /// `lastKey` is the table's largest. `report`, which may be empty, hears of each row that could not be
     /// inserted after all.
     RowQueue(DatabaseSQLite& database, TableDef table, std::int64_t lastKey, Table::LostRowReport report);
 
