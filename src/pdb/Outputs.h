@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace pdb {
@@ -23,12 +24,20 @@ void WriteValues(ExportContext const& context, Writer& writer);
 /// `viewables` may be null.
 void WriteIds(ExportContext const& context, Writer& ids, Writer* viewables);
 
-void WriteAVsJson(ExportContext const& context, Writer& pairs, Writer& offsets);
-void WriteAVsPack(ExportContext const& context, Writer& pack, Writer& index);
+/// The largest offset that the pack's index can hold in its 32-bit entries.
+constexpr std::uint32_t kLargestPackOffset = std::numeric_limits<std::uint32_t>::max();
 
-/// The offset in the pack after `bytes` more. The index holds 32-bit offsets, so one that would pass them
-/// throws `FileWriterException` for `pack`, where a wrapped offset would point at another object's pairs.
-std::uint32_t AdvancePackOffset(std::uint32_t offset, std::size_t bytes, Writer const& pack);
+void WriteAVsJson(ExportContext const& context, Writer& pairs, Writer& offsets);
+
+/// Throws as `AdvancePackOffset` does. A smaller `largestOffset` than the index's own lets a test reach it
+/// without gigabytes of pairs.
+void WriteAVsPack(ExportContext const& context, Writer& pack, Writer& index,
+                  std::uint32_t largestOffset = kLargestPackOffset);
+
+/// The offset in the pack after `bytes` more. One that would pass `largestOffset` throws
+/// `FileWriterException` for `pack`, where a wrapped offset would point at another object's pairs.
+std::uint32_t AdvancePackOffset(std::uint32_t offset, std::size_t bytes, Writer const& pack,
+                                std::uint32_t largestOffset = kLargestPackOffset);
 
 constexpr std::size_t kMaxVarintSize = 10;
 

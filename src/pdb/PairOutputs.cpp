@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -177,7 +176,7 @@ void WriteAVsJson(ExportContext const& context, Writer& pairs, Writer& offsets)
     pairs.WriteString("]");
 }
 
-void WriteAVsPack(ExportContext const& context, Writer& pack, Writer& index)
+void WriteAVsPack(ExportContext const& context, Writer& pack, Writer& index, std::uint32_t largestOffset)
 {
     std::uint32_t offset = 0;
     WriteLittleEndian(index, offset);
@@ -186,16 +185,17 @@ void WriteAVsPack(ExportContext const& context, Writer& pack, Writer& index)
     for (PairScan scan(context, pack); scan.NextObject();) {
         WriteLittleEndian(index, offset);
         SortAndPack(scan.Pairs(), packed);
-        offset = AdvancePackOffset(offset, packed.size(), pack);
+        offset = AdvancePackOffset(offset, packed.size(), pack, largestOffset);
         if (!packed.empty())
             pack.Write(packed.data(), packed.size());
     }
     WriteLittleEndian(index, offset);
 }
 
-std::uint32_t AdvancePackOffset(std::uint32_t offset, std::size_t bytes, Writer const& pack)
+std::uint32_t AdvancePackOffset(std::uint32_t offset, std::size_t bytes, Writer const& pack,
+                                std::uint32_t largestOffset)
 {
-    if (bytes > std::numeric_limits<std::uint32_t>::max() - offset)
+    if (offset > largestOffset || bytes > largestOffset - offset)
         throw FileWriterException::PackTooLarge(pack.Path());
     return offset + static_cast<std::uint32_t>(bytes);
 }

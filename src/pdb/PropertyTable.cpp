@@ -4,12 +4,12 @@
 
 #include "pdb/AttributeCache.h"
 #include "pdb/ExternalReferenceMap.h"
+#include "pdb/FailureLines.h"
 #include "pdb/PropertyDatabase.h"
 #include "pdb/Storage.h"
 #include "pdb/ValueMemo.h"
 #include "sdb/Exceptions.h"
 
-#include <cinttypes>
 #include <cstdio>
 
 namespace pdb {
@@ -23,20 +23,14 @@ char const* Printable(char const* text)
     return text != nullptr ? text : "(null)";
 }
 
-void PrintPropertyNotAdded(Id entity, Id attribute, Id valueId)
-{
-    std::fprintf(stderr, "Failed to add property %" PRId64 " %" PRId64 " %" PRId64 "\n", entity, attribute,
-                 valueId);
-}
-
 /// A property row is answered its id at once, and may reach the file only later, with others: a row of a
 /// batch that fails is told of here.
-void ReportLostProperty(sdb::Row const& row)
+void ReportLostProperty(FailureLines& failures, sdb::Row const& row)
 {
     ColumnPlaces const places(row.Def(), SqlTable::Properties);
-    PrintPropertyNotAdded(places.Of(row, column::kEntityId).AsInt64(),
-                          places.Of(row, column::kAttributeId).AsInt64(),
-                          places.Of(row, column::kValueId).AsInt64());
+    failures.PropertyNotAdded(places.Of(row, column::kEntityId).AsInt64(),
+                              places.Of(row, column::kAttributeId).AsInt64(),
+                              places.Of(row, column::kValueId).AsInt64());
 }
 
 } // namespace
@@ -46,7 +40,9 @@ struct PropertyTable::Caches {
     ValueMemo values;
 };
 
-PropertyTable::PropertyTable() : caches_(std::make_unique<Caches>()) {}
+PropertyTable::PropertyTable()
+    : failures_(std::make_unique<FailureLines>()), caches_(std::make_unique<Caches>())
+{}
 
 PropertyTable::~PropertyTable() = default;
 
@@ -62,7 +58,9 @@ bool PropertyTable::Open(PropertyDatabase* database, char const* name, bool addB
         return false;
     }
 
-    storage_->Table(SqlTable::Properties).ReportLostRowsTo(ReportLostProperty);
+    storage_->Table(SqlTable::Properties).ReportLostRowsTo([failures = failures_.get()](sdb::Row const& row) {
+        ReportLostProperty(*failures, row);
+    });
     storage_->ForEachAttribute([this](Id id, AttributeDef const& def) { caches_->attributes.Add(id, def); });
     if (addBuiltins) {
         for (AttributeDef const& def : kBuiltInAttributeDefs)
@@ -85,7 +83,7 @@ Id PropertyTable::AddAttribute(AttributeDef const& def)
     if (id != 0)
         caches_->attributes.Add(id, def);
     else
-        std::fprintf(stderr, "Failed to add attribute: %s\n", Printable(def.name));
+        failures_->AttributeNotAdded(def.name);
     return id;
 }
 
@@ -97,7 +95,7 @@ Id PropertyTable::GetOrAddAttribute(AttributeDef const& def)
 
 Id PropertyTable::FindObject(Value const& externalId, Id viewableValueId)
 {
-    return IsOpen() ? storage_->FindObject(externalId, viewableValueId) : 0;
+    return MayFind() ? storage_->FindObject(externalId, viewableValueId) : 0;
 }
 
 Id PropertyTable::AddObject(Value const& externalId, Id viewableValueId)
@@ -107,7 +105,7 @@ Id PropertyTable::AddObject(Value const& externalId, Id viewableValueId)
 
     Id const entity = storage_->InsertObject(externalId, viewableValueId);
     if (entity == 0)
-        std::fprintf(stderr, "Failed to add object: %s\n", Printable(externalId.AsText()));
+        failures_->ObjectNotAdded(externalId.AsText());
     else if (viewableValueId != 0)
         AddPropertyRow(entity, FindAttribute(ViewableInAttributeDef), viewableValueId);
     return entity;
@@ -141,7 +139,7 @@ Id PropertyTable::GetOrAddObjectWithViewable(Value const& externalId, Value cons
 
 Id PropertyTable::FindValue(Value const& value)
 {
-    if (!IsOpen())
+    if (!MayFind())
         return 0;
     if (Id const remembered = caches_->values.Find(value); remembered != 0)
         return remembered;
@@ -160,7 +158,7 @@ Id PropertyTable::AddValue(Value const& value)
 
     Id const id = storage_->InsertValue(value);
     if (id == 0)
-        std::fprintf(stderr, "Failed to add value: %s\n", Printable(value.AsText()));
+        failures_->ValueNotAdded(value.AsText());
     return id;
 }
 
@@ -177,7 +175,7 @@ Id PropertyTable::AddPropertyRow(Id entity, Id attribute, Id valueId)
 
     Id const id = storage_->InsertProperty(entity, attribute, valueId);
     if (id == 0)
-        PrintPropertyNotAdded(entity, attribute, valueId);
+        failures_->PropertyNotAdded(entity, attribute, valueId);
     return id;
 }
 
@@ -231,6 +229,11 @@ Id PropertyTable::AddExternalReference(Id entity, char const* url)
 {
     char const* const stored = externalReferences_ ? externalReferences_->Lookup(url) : url;
     return AddProperty(entity, FindAttribute(ExternalRefAttributeDef), Value::BorrowedString(stored));
+}
+
+bool PropertyTable::MayFind() const
+{
+    return IsOpen() && !storage_->Database().HasLostWrites();
 }
 
 Storage& PropertyTable::SqlTables()

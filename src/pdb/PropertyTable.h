@@ -12,6 +12,7 @@
 namespace pdb {
 
 class ExternalReferenceMap;
+class FailureLines;
 class PropertyDatabase;
 class Storage;
 
@@ -32,8 +33,9 @@ using ExportMemoryCallback = void (*)(void* context, char const* resourceType, E
                                       void const* bytes, std::size_t count);
 
 /// Rows are only ever added. An operation that fails prints a line on standard error and answers 0; a table
-/// that is not open answers 0 or null without a word. No argument is kept, so borrowed values will do.
-/// One thread at a time.
+/// that is not open answers 0 or null without a word. Of the rows that could not be added only the first
+/// few of each kind are printed, and the destructor counts the rest. No argument is kept, so borrowed
+/// values will do. One thread at a time.
 class PropertyTable {
 public:
     static constexpr std::int32_t kOwnVersion = -1;
@@ -51,7 +53,8 @@ public:
     Id GetOrAddAttribute(AttributeDef const& def);
 
     /// An object is identified by its external id and the id of the value that names its viewable, 0 for
-    /// none.
+    /// none. Once the database has lost writes, objects and values are neither found nor added: the rows of
+    /// its transaction may be gone, and a row that refers to one found could not be added either.
     Id FindObject(sdb::Value const& externalId, Id viewableValueId);
     Id AddObject(sdb::Value const& externalId, Id viewableValueId);
     Id GetOrAddObject(sdb::Value const& externalId, Id viewableValueId);
@@ -102,6 +105,10 @@ public:
 private:
     struct Caches;
 
+    /// Reading the file is no use once the database has lost writes, and on a failing disk it is slow.
+    bool MayFind() const;
+
+    std::unique_ptr<FailureLines> failures_; ///< Declared first: the storage's tables report to it.
     std::unique_ptr<Storage> storage_;
     std::unique_ptr<Caches> caches_;
     std::unique_ptr<ExternalReferenceMap> externalReferences_;

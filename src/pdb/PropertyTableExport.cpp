@@ -94,7 +94,10 @@ void ExportPairs(ExportContext const& context, auto const& destination)
     Output const& offsetsOutput = context.binary ? kBinaryOffsets : kJsonOffsets;
     auto pairs = destination.Open(pairsOutput);
     auto offsets = destination.Open(offsetsOutput);
-    (context.binary ? WriteAVsPack : WriteAVsJson)(context, pairs, offsets);
+    if (context.binary)
+        WriteAVsPack(context, pairs, offsets);
+    else
+        WriteAVsJson(context, pairs, offsets);
 
     // Neither is of use without the other, so both are closed before one is announced.
     destination.Close(pairs);

@@ -30,7 +30,7 @@ public:
     virtual bool Execute(char const* /*sql*/) { return false; }
     virtual bool BeginTransaction() { return false; }
 
-    /// False without a word when no transaction is open.
+    /// False without a word when no transaction is open. See `HasLostWrites`.
     virtual bool CommitTransaction() { return false; }
     virtual bool RollbackTransaction() { return false; }
 
@@ -44,6 +44,9 @@ public:
     /// big to store; a read counts as much as a write), or rows whose keys `Table::Append` had answered could
     /// not be stored, for any cause. A statement that is merely wrong, or breaks a constraint, fails only its
     /// own operation, which answers so.
+    ///
+    /// From then on the tables write nothing, and `CommitTransaction` rolls back and fails: the database is
+    /// known not to be whole, and writing on would only make a failing disk spend longer in saying so.
     virtual bool HasLostWrites() const { return false; }
 
     /// These are null when no schema is loaded or it has no such table, and valid until it is loaded again.

@@ -82,8 +82,8 @@ bool DatabaseSQLite::Open(char const* path, bool readOnly, bool loadSchema, bool
 
 void DatabaseSQLite::Close()
 {
+    queue_.reset(); // Its transaction ends uncommitted, and no table that goes now needs its rows.
     ClearTables();
-    queue_.reset(); // Its transaction ends uncommitted.
     connection_.reset();
     inTransaction_ = false;
     driverName_.clear();
@@ -108,7 +108,6 @@ bool DatabaseSQLite::BeginTransaction()
     if (!PrintUnless(Execute("BEGIN;"), "Failed to start transaction.\n"))
         return false;
     inTransaction_ = true;
-    transactionLostRows_ = false;
     return true;
 }
 
@@ -116,9 +115,18 @@ bool DatabaseSQLite::CommitTransaction()
 {
     if (!inTransaction_)
         return false;
-    if (Execute("COMMIT;"))
+
+    EndQueue(); // Its rows may yet be lost.
+    if (hasLostWrites_) {
+        // Committing would write out, to a disk that may be failing, rows that are known not to be all.
+        Execute("ROLLBACK;");
         inTransaction_ = false;
-    return PrintUnless(!inTransaction_ && !transactionLostRows_, "Failed to commit transaction.\n");
+    } else if (Execute("COMMIT;")) {
+        inTransaction_ = false;
+        return true;
+    }
+    std::fputs("Failed to commit transaction.\n", stderr);
+    return false;
 }
 
 bool DatabaseSQLite::RollbackTransaction()
@@ -143,7 +151,8 @@ Statement DatabaseSQLite::Compile(char const* sql)
     return Statement(statement);
 }
 
-void DatabaseSQLite::StartQueue(TableDef const& table, std::int64_t lastKey, Table::LostRowReport report)
+void DatabaseSQLite::StartQueue(TableDef const& table, std::int64_t lastKey,
+                                Table::LostRowReport const& report)
 {
     EndQueue();
     if (inTransaction_ && !hasLostWrites_ && sqlite3_get_autocommit(connection_.get()) == 0)
@@ -159,7 +168,6 @@ void DatabaseSQLite::EndQueue()
 void DatabaseSQLite::NoteAcceptedRowsLost()
 {
     hasLostWrites_ = true;
-    transactionLostRows_ = true;
 }
 
 int DatabaseSQLite::RecordLostWrites(int result)
@@ -169,12 +177,10 @@ int DatabaseSQLite::RecordLostWrites(int result)
 
     hasLostWrites_ = true;
 
-    // SQLite may have undone the whole transaction. Outside one, each of millions of further rows would wait
-    // for the disk, and a conversion that has already failed would take hours to say so.
-    if (inTransaction_ && sqlite3_get_autocommit(connection_.get()) != 0) {
-        NoteAcceptedRowsLost();
+    // SQLite may have undone the whole transaction. Whatever is still executed goes into another, so that
+    // it neither waits for the disk statement by statement nor stays behind as if it were committed.
+    if (inTransaction_ && sqlite3_get_autocommit(connection_.get()) != 0)
         sqlite3_exec(connection_.get(), "BEGIN;", nullptr, nullptr, nullptr);
-    }
     return result;
 }
 

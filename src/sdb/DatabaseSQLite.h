@@ -69,7 +69,7 @@ private:
     Statement Compile(char const* sql);
 
     /// One table at a time has a queue, and only inside a transaction that has lost nothing.
-    void StartQueue(TableDef const& table, std::int64_t lastKey, Table::LostRowReport report);
+    void StartQueue(TableDef const& table, std::int64_t lastKey, Table::LostRowReport const& report);
     RowQueue* QueueOf(char const* table) const
     {
         return queue_ && queue_->IsFor(table) ? queue_.get() : nullptr;
@@ -78,8 +78,8 @@ private:
     void NoteAcceptedRowsLost();
 
     /// Takes and answers the result code of a statement, read or write; every one passes through here. A
-    /// failure of the storage marks writes as lost. When SQLite has undone the transaction for it, the rows
-    /// of that transaction count as lost too, and a new transaction takes its place.
+    /// failure of the storage marks writes as lost. When SQLite has undone the transaction for it, a new
+    /// transaction takes its place, which the commit will roll back.
     int RecordLostWrites(int result);
     int Step(sqlite3_stmt* statement);
 
@@ -98,7 +98,6 @@ private:
     bool AddMissingColumns(Schema const& target, SchemaDiff const& diff);
 
     bool inTransaction_ = false;
-    bool transactionLostRows_ = false;
     bool useReturning_ = false;
     bool hasLostWrites_ = false;
     std::unique_ptr<sqlite3, CloseConnection> connection_;

@@ -18,7 +18,7 @@ constexpr std::size_t kFieldsPerStatement = 384;
 
 RowQueue::RowQueue(DatabaseSQLite& database, TableDef table, std::int64_t lastKey,
                    Table::LostRowReport report)
-    : database_(database), table_(std::move(table)), lastKey_(lastKey), report_(report)
+    : database_(database), table_(std::move(table)), lastKey_(lastKey), report_(std::move(report))
 {}
 
 std::int64_t RowQueue::Push(Row const& row)
@@ -40,8 +40,14 @@ std::int64_t RowQueue::Push(Row const& row)
 
 void RowQueue::Drain()
 {
-    if (!fields_.empty())
-        InsertWaitingRows(PrepareForWaitingRows(), lastKey_);
+    if (fields_.empty())
+        return;
+    if (database_.HasLostWrites()) {
+        ReportWaitingRows(lastKey_);
+        fields_.clear();
+        return;
+    }
+    InsertWaitingRows(PrepareForWaitingRows(), lastKey_);
 }
 
 Statement RowQueue::PrepareForWaitingRows()
@@ -71,7 +77,7 @@ bool RowQueue::InsertWaitingRows(Statement const& insert, std::int64_t lastRepor
 
 void RowQueue::ReportWaitingRows(std::int64_t lastReported) const
 {
-    if (report_ == nullptr)
+    if (!report_)
         return;
 
     Row row;

@@ -18,7 +18,7 @@ class DatabaseSQLite;
 /// see or change that table, so the keys are known beforehand.
 class RowQueue {
 public:
-    /// `lastKey` is the table's largest. `report`, which may be null, hears of each row that could not be
+    /// `lastKey` is the table's largest. `report`, which may be empty, hears of each row that could not be
     /// inserted after all.
     RowQueue(DatabaseSQLite& database, TableDef table, std::int64_t lastKey, Table::LostRowReport report);
 
@@ -29,7 +29,7 @@ public:
     /// could not be inserted, in which case the rows before it are reported, and it is not.
     std::int64_t Push(Row const& row);
 
-    /// Inserts the rows that are still waiting.
+    /// Inserts the rows that are still waiting; once the database has lost writes, reports them instead.
     void Drain();
 
 private:

@@ -5,9 +5,11 @@
 #include "sdb/Value.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
+#include <utility>
 
 namespace sdb {
 
@@ -17,6 +19,9 @@ namespace sdb {
 ///
 /// A table serves one select at a time: each select ends the one before, and `Next` steps it. The texts of
 /// a row that was read are borrowed, and valid until the next step or the end of the select.
+///
+/// Once its database has lost writes (`Database::HasLostWrites`), every write answers failure at once and
+/// without a word: the failure that lost them has been told already.
 class Table {
 public:
     virtual ~Table() = default;
@@ -28,8 +33,9 @@ public:
     virtual bool Insert(Row const& row, std::int64_t* newKey, bool nullKey) = 0;
 
     /// Told of a row that `Append` answered a key for and that could then not be stored; the row has that
-    /// key. It is called while the database writes, so it must not use the database.
-    using LostRowReport = void (*)(Row const& row);
+    /// key. It is called while the database writes, so it must not use the database. It is called no more
+    /// once this table is destroyed.
+    using LostRowReport = std::function<void(Row const& row)>;
 
     /// Inserts under a key that the database chooses, and answers it, or 0. For many rows that no constraint
     /// can refuse: inside a transaction they may be written later and together, though before anything reads
@@ -37,7 +43,7 @@ public:
     /// `ReportLostRowsTo`, one call for each lost row whose key was answered. The row whose own `Append`
     /// sets off a write that fails is answered 0 and not reported.
     virtual std::int64_t Append(Row const& row);
-    void ReportLostRowsTo(LostRowReport report) { lostRowReport_ = report; }
+    void ReportLostRowsTo(LostRowReport report) { lostRowReport_ = std::move(report); }
 
     /// These write the fields that are not Unset. The first answers the rows changed, or -1.
     virtual std::int64_t Update(Row const& row, char const* filter) = 0;
@@ -90,15 +96,15 @@ protected:
     /// Copies the definition, so that the table outlives a reloading of its database's schema.
     explicit Table(TableDef const* def);
 
-    /// Null when nobody asked.
-    LostRowReport LostRowReporter() const { return lostRowReport_; }
+    /// Empty when nobody asked.
+    LostRowReport const& LostRowReporter() const { return lostRowReport_; }
 
 private:
     template <typename Visit>
     void ForEachValue(char const* column, char const* filter, Visit visit);
 
     std::optional<TableDef> def_;
-    LostRowReport lostRowReport_ = nullptr;
+    LostRowReport lostRowReport_;
 };
 
 } // namespace sdb

@@ -34,6 +34,12 @@ TableSQLite::TableSQLite(TableSQLite const* prototype)
     : TableSQLite(NotNull(prototype)->database_, &NotNull(prototype)->Def())
 {}
 
+TableSQLite::~TableSQLite()
+{
+    EndQueue();
+    FinalizeCachedStatements();
+}
+
 void TableSQLite::Select(char const* filter, char const* orderColumn, bool ascending)
 {
     if (!IsGiven(filter) && !IsGiven(orderColumn)) {
@@ -175,9 +181,14 @@ void TableSQLite::FinalizeCachedStatements()
 
 int TableSQLite::Step(sqlite3_stmt* statement)
 {
+    EndQueue();
+    return database_->Step(statement);
+}
+
+void TableSQLite::EndQueue()
+{
     if (database_->QueueOf(Def().Name()) != nullptr)
         database_->EndQueue();
-    return database_->Step(statement);
 }
 
 Statement TableSQLite::CompileSelect(char const* text)

@@ -19,7 +19,8 @@ public:
     /// A null argument throws `TableSQLiteException`.
     TableSQLite(DatabaseSQLite* database, TableDef const* def);
     explicit TableSQLite(TableSQLite const* prototype);
-    ~TableSQLite() override { FinalizeCachedStatements(); }
+    /// Rows still queued for the table are inserted first, while those who hear of lost ones are there.
+    ~TableSQLite() override;
 
     bool Insert(Row const& row, std::int64_t* newKey, bool nullKey) override;
     std::int64_t Append(Row const& row) override;
@@ -46,8 +47,12 @@ public:
     void FinalizeCachedStatements();
 
 private:
+    /// False once the database has lost writes.
+    bool MayWrite() const;
+
     /// Steps any of this table's statements, after the rows that are queued for it.
     int Step(sqlite3_stmt* statement);
+    void EndQueue();
 
     bool PrepareInsert(bool returning);
     int BindForInsert(Row const& row, bool nullKey);

@@ -23,6 +23,9 @@ bool IsFinished(int result)
 
 bool TableSQLite::Insert(Row const& row, std::int64_t* newKey, bool nullKey)
 {
+    if (!MayWrite())
+        return false;
+
     bool const returning = database_->UsesReturning() && Def().HasPrimaryKey();
     if (!PrepareInsert(returning))
         return false;
@@ -45,8 +48,11 @@ bool TableSQLite::Insert(Row const& row, std::int64_t* newKey, bool nullKey)
 
 std::int64_t TableSQLite::Append(Row const& row)
 {
+    if (!MayWrite())
+        return 0;
+
     RowQueue* const queue = database_->QueueOf(Def().Name());
-    if (queue != nullptr && &row.Def() == &Def() && queue->Fits(row) && !database_->HasLostWrites())
+    if (queue != nullptr && &row.Def() == &Def() && queue->Fits(row))
         return queue->Push(row);
 
     // The first row is written at once, which shows that the table takes rows, and where its keys stand.
@@ -58,6 +64,9 @@ std::int64_t TableSQLite::Append(Row const& row)
 
 std::int64_t TableSQLite::Update(Row const& row, char const* filter)
 {
+    if (!MayWrite())
+        return -1;
+
     std::optional<int> const result = RunUpdate(row, filter);
     if (result && IsFinished(*result))
         return database_->ChangedRows();
@@ -68,6 +77,9 @@ std::int64_t TableSQLite::Update(Row const& row, char const* filter)
 
 bool TableSQLite::Update(Row const& row, std::int64_t key)
 {
+    if (!MayWrite())
+        return false;
+
     std::optional<int> const result = RunUpdate(row, sql::KeyEquals(Def(), std::to_string(key)).c_str());
     if (result && !IsFinished(*result))
         std::fprintf(stderr, "Update failed: %d. Filter: %s\n", *result, sql_.Text());
@@ -76,6 +88,9 @@ bool TableSQLite::Update(Row const& row, std::int64_t key)
 
 std::int64_t TableSQLite::Delete(char const* filter)
 {
+    if (!MayWrite())
+        return 0;
+
     if (database_->Execute(sql::Delete(sql_, Def().Name(), filter)))
         return database_->ChangedRows();
     std::fputs(kDeleteFailed, stderr);
@@ -84,6 +99,9 @@ std::int64_t TableSQLite::Delete(char const* filter)
 
 bool TableSQLite::Delete(std::int64_t key)
 {
+    if (!MayWrite())
+        return false;
+
     if (!deleteByKey_)
         deleteByKey_ =
             database_->Prepare(sql::Delete(sql_, Def().Name(), sql::KeyEquals(Def(), "?").c_str()));
@@ -98,6 +116,11 @@ bool TableSQLite::Delete(std::int64_t key)
     if (!deleted)
         std::fputs(kDeleteFailed, stderr);
     return deleted;
+}
+
+bool TableSQLite::MayWrite() const
+{
+    return !database_->HasLostWrites();
 }
 
 bool TableSQLite::PrepareInsert(bool returning)

@@ -148,6 +148,32 @@ TEST(Export, APackFailsBeforeItsIndexWouldWrap)
     }
 }
 
+TEST(Export, APackStopsBeforeTheObjectThatWouldPassTheLimitOfItsIndex)
+{
+    // The sample packs 4 bytes for its first object, none for its second and 6 for its third.
+    struct Case {
+        std::uint32_t largestOffset;
+        std::size_t bytesWritten;
+        bool fails;
+    };
+    NewTable t(false);
+    FillSample(t);
+    support::TempFolder const folder;
+    for (Case const& c : {Case{10, 10, false}, {9, 4, true}, {3, 0, true}}) {
+        FileWriter pack(folder / "objects_avs.pack");
+        MemoryWriter index;
+        try {
+            WriteAVsPack({.table = t.table, .binary = true, .version2 = false}, pack, index, c.largestOffset);
+            EXPECT_FALSE(c.fails) << c.largestOffset;
+        } catch (FileWriterException const& exception) {
+            EXPECT_TRUE(c.fails) << c.largestOffset;
+            EXPECT_EQ(exception.FileName(), "objects_avs.pack");
+        }
+        pack.Close();
+        EXPECT_EQ(std::filesystem::file_size(folder / "objects_avs.pack"), c.bytesWritten) << c.largestOffset;
+    }
+}
+
 TEST(Export, TheBuiltInsAreTheFirstTwelveAttributes)
 {
     NewTable t;

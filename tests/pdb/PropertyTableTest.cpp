@@ -97,41 +97,60 @@ TEST(PropertyTable, AnswersNothingUntilItIsOpen)
     EXPECT_THROW(table.ExportJson((folder / "").c_str(), nullptr, nullptr), sdb::TableException);
 }
 
-TEST(PropertyTable, NamesEveryPropertyOfABatchThatFailsOnce)
+TEST(PropertyTable, NamesTheFirstPropertiesOfABatchThatFailsAndCountsTheRest)
 {
     // Rows after the first wait in batches of 128; the refused row fails the whole of its batch. A batch that
     // fails at the commit was answered in full; one that the push of its last row sets off answers that row
-    // 0.
+    // 0. From then on no row is added, and the commit stores none. Ten lost rows are named, and the
+    // destructor counts the others.
     struct Case {
-        Id rows, refused, lastLost, answeredZero;
+        Id rows, refused, lastAnswered, lastNamed;
+        std::string countLine;
     };
-    for (Case const& c : {Case{5, 3, 5, 0}, {200, 100, 129, 129}}) {
-        NewTable t;
-        ASSERT_TRUE(t.database.Database()->Execute(
-            "create trigger refuse before insert on _objects_eav when new.entity_id = 999 "
-            "begin select raise(abort, 'refused'); end"));
+    for (Case const& c : {Case{5, 3, 5, 5, ""}, {200, 100, 128, 11, "Failed to add 189 more properties\n"}}) {
         auto const entity = [&](Id row) { return row == c.refused ? 999 : row; };
         std::string expected = "Insert failed: 19\n";
-        for (Id row = 2; row <= c.lastLost; ++row)
+        for (Id row = 2; row <= c.lastNamed; ++row)
             expected +=
                 "Failed to add property " + std::to_string(entity(row)) + " 1 " + std::to_string(row) + "\n";
-        expected += "Failed to commit transaction.\n";
+        expected += "Failed to commit transaction.\n" + c.countLine;
 
         CaptureStderr();
-        for (Id row = 1; row <= c.rows; ++row) {
-            Id const answered = t->AddPropertyRow(entity(row), 1, row);
-            EXPECT_TRUE(row > c.lastLost || answered == (row == c.answeredZero ? 0 : row)) << row;
+        {
+            NewTable t;
+            ASSERT_TRUE(t.database.Database()->Execute(
+                "create trigger refuse before insert on _objects_eav when new.entity_id = 999 "
+                "begin select raise(abort, 'refused'); end"));
+            for (Id row = 1; row <= c.rows; ++row)
+                EXPECT_EQ(t->AddPropertyRow(entity(row), 1, row), row <= c.lastAnswered ? row : 0) << row;
+            EXPECT_FALSE(t.database.Commit());
+            EXPECT_TRUE(t.database.HasLostWrites());
+            EXPECT_THAT(t.Query("select count(*) from _objects_eav"), ElementsAre(ElementsAre(0)));
         }
-        EXPECT_FALSE(t.database.Commit());
         EXPECT_EQ(GetCapturedStderr(), expected);
-        EXPECT_TRUE(t.database.HasLostWrites());
-
-        // Once rows are lost, each further one is inserted on its own.
-        std::vector<std::vector<StoredValue>> stored{{1}};
-        for (Id row = c.lastLost + 1; row <= c.rows; ++row)
-            stored.push_back({row});
-        EXPECT_EQ(t.Query("select entity_id from _objects_eav order by id"), stored);
     }
+}
+
+TEST(PropertyTable, NeitherFindsNorAddsOnceItsDatabaseHasLostWrites)
+{
+    NewTable t;
+    Id const value = t->AddValue(Text("kept"));
+    Id const entity = t->AddObject(Text("kept"), 0);
+    {
+        support::FileSizeLimit const full(0);
+        EXPECT_FALSE(t.database.Commit());
+    }
+
+    // A long text is cut at the start of a character.
+    std::string text = "x";
+    for (int i = 0; i < 600; ++i)
+        text += "\u00e9";
+    CaptureStderr();
+    EXPECT_EQ(t->FindValue(Text("kept")), 0) << value;
+    EXPECT_EQ(t->GetOrAddObject(Text("kept"), 0), 0) << entity;
+    EXPECT_EQ(t->AddValue(Text(text.c_str())), 0);
+    std::string const cut = text.substr(0, 999) + "...";
+    EXPECT_EQ(GetCapturedStderr(), "Failed to add object: kept\nFailed to add value: " + cut + "\n");
 }
 
 TEST(PropertyTable, AnAttributeIsAllNineFieldsAlsoAfterReopening)

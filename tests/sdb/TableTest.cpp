@@ -105,19 +105,29 @@ TEST_F(TableTest, AppendedRowsAreThereForWhateverComesNext)
     EXPECT_THAT(Query("select count(*) from t where id = size"), ElementsAre(ElementsAre(lastKey - 6)));
 }
 
-TEST_F(TableTest, AppendedRowsThatAreLostFailTheCommit)
+TEST_F(TableTest, AfterALostRowNothingIsWrittenAndTheCommitStoresNothing)
 {
-    for (char const* const obstacle :
-         {"pragma max_page_count=1", "create unique index one_each on t(size) where size = 0"}) {
+    struct Case {
+        char const* obstacle;
+        int result;
+    };
+    for (Case const& c : {Case{"pragma max_page_count=1", 13},
+                          {"create unique index one_each on t(size) where size = 0", 19}}) {
         Open(false);
-        ASSERT_TRUE(database.Execute("vacuum") && database.Execute(obstacle) && database.BeginTransaction());
+        ASSERT_TRUE(database.Execute("vacuum") && database.Execute(c.obstacle) &&
+                    database.BeginTransaction());
         row.Field("size").SetInt64(0);
         CaptureStderr();
         for (int i = 0; i < 2000; ++i)
             table->Append(row);
-        EXPECT_FALSE(database.CommitTransaction()) << obstacle;
-        EXPECT_THAT(GetCapturedStderr(), testing::StartsWith("Insert failed: "));
+        EXPECT_FALSE(table->Insert(row, nullptr, true));
+        EXPECT_FALSE(table->Update(row, 1));
+        EXPECT_EQ(table->Delete(nullptr), 0);
+        EXPECT_FALSE(database.CommitTransaction()) << c.obstacle;
+        EXPECT_EQ(GetCapturedStderr(),
+                  "Insert failed: " + std::to_string(c.result) + "\nFailed to commit transaction.\n");
         EXPECT_TRUE(database.HasLostWrites());
+        EXPECT_THAT(Query("select count(*) from t"), ElementsAre(ElementsAre(4))) << c.obstacle;
     }
 }
 

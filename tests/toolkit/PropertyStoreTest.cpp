@@ -1,9 +1,13 @@
 #include "toolkit/PropertyStore.h"
 
+#include "pdb/Storage.h"
 #include "support/Files.h"
 #include "toolkit/PropertyRows.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace QMX {
 namespace {
@@ -84,6 +88,35 @@ TEST(PropertyStore, AFullDiskIsNeverASuccess)
         EXPECT_EQ(result.failedPath, UTF8String(folder / "p.db"));
         EXPECT_EQ(FileNames(result), Names());
     }
+}
+
+TEST(PropertyStore, ADiskThatFailsMidwayIsToldOfInAFewLines)
+{
+    support::TempFolder const folder;
+    PropertyStoreResult result;
+    testing::internal::CaptureStderr();
+    {
+        PropertyStore store(folder / "", "p.db");
+        ASSERT_NE(store.Table(), nullptr);
+        // The database fills up after some twenty objects, as though the disk did. A limit on the size of
+        // files would also cut off what is printed.
+        ASSERT_TRUE(store.Table()->SqlTables().Database().Execute("PRAGMA max_page_count=256"));
+        for (int index = 0; index < 500; ++index) {
+            pdb::Id const entity = store.Table()->GetOrAddObject(sdb::Value::Int64(index), 0);
+            ExporterUtil::AddTextRow(store.Table(), entity, {"Note"},
+                                     std::string(10'000, 'n') + std::to_string(index));
+            ExporterUtil::AddIntegerRow(store.Table(), entity, {"Number"}, index);
+        }
+        result = store.Finish();
+    }
+    std::string const errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_FALSE(result.databaseIsWhole);
+    EXPECT_EQ(result.failedPath, UTF8String(folder / "p.db"));
+    EXPECT_EQ(FileNames(result), Names());
+    EXPECT_LT(errors.size(), 64 * 1024);
+    EXPECT_LE(std::ranges::count(errors, '\n'), 40) << errors;
+    EXPECT_THAT(errors, testing::ContainsRegex("\nFailed to add [0-9]+ more properties\n$")) << errors;
 }
 
 } // namespace
