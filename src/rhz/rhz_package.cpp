@@ -158,13 +158,14 @@ bool rhz_package::close()
     if (!open_)
         return false;
 
+    std::size_t const graphics_entry = assets_.size();
     add_asset(kPrimaryGraphicsFile, kPrimaryGraphicsType, "application/zantrell-rhz",
               static_cast<u32>(stream_->uncompressed_size()));
     metadata_.set_metrics(writer_->metrics());
 
     bool const metadata_whole = write_metadata();
     bool const hooks_agreed = run_close_hook();
-    bool const graphics_whole = finish_primary_graphics();
+    bool const graphics_whole = finish_primary_graphics(graphics_entry);
     bool const manifest_whole = write_manifest();
     bool const names_synced = sync_names();
     open_ = false;
@@ -199,14 +200,19 @@ bool rhz_package::run_close_hook()
     return !hooks_ || hooks_->on_close(*this, wrote);
 }
 
-bool rhz_package::finish_primary_graphics()
+bool rhz_package::finish_primary_graphics(std::size_t listed_at)
 {
+    bool const items_whole = !writer_->left_out_items();
     writer_.reset();
-    bool const whole = stream_->close();
+    bool const file_whole = stream_->close();
     stream_.reset();
-    if (!whole)
-        failed_files_.push_back(folder_ + kPrimaryGraphicsFile);
-    return whole;
+    if (items_whole && file_whole)
+        return true;
+
+    // The stream stays for whoever looks into the failure, but the manifest lists only what is whole.
+    assets_.erase(assets_.begin() + static_cast<std::ptrdiff_t>(listed_at));
+    failed_files_.push_back(folder_ + kPrimaryGraphicsFile);
+    return false;
 }
 
 bool rhz_package::write_manifest()

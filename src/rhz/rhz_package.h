@@ -79,6 +79,10 @@ public:
     /// stream, the metadata and the manifest are whole, and the hooks agreed. Every file that it writes, and
     /// at the end every name in the folder, waits for the disk, so that a crash of the machine after a true
     /// answer takes none of them.
+    ///
+    /// So that every package that it calls whole reads back whole, a stream that left out an item or grew
+    /// beyond what its reader takes (limits.h) is not whole; it stays as it is. Of its own files, the
+    /// manifest lists only those that are whole.
     [[nodiscard]] bool close();
 
     /// The paths of the files for which `open_for_write` or `close` answered false, in the order of failure;
@@ -104,7 +108,7 @@ private:
     bool write_font_file(std::string const& name, char const* mime, void const* data, std::size_t size);
     bool write_metadata();
     bool run_close_hook();
-    bool finish_primary_graphics();
+    bool finish_primary_graphics(std::size_t listed_at);
     bool write_manifest();
     bool sync_names();
     u64 compress(char const* name, file_os& file);

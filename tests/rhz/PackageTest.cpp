@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 std::vector<std::string> ResourcesOf(rhz_package const& package)
 {
@@ -156,7 +157,28 @@ TEST_F(Package, FileThatIsNotWholeFailsTheCloseAndTheOthersAreFinished)
         EXPECT_THAT(failing.failed_files(), ElementsAre(sheet / c.failed));
         EXPECT_EQ(FilesIn(sheet.Path()), c.left);
         EXPECT_EQ(ResourcesOf(failing).back() == kMetadataResource, c.left.contains("metadata.json.gz"));
+        EXPECT_EQ(std::ranges::count(ResourcesOf(failing), kStreamResource),
+                  std::string_view(c.failed) == kPrimaryGraphicsFile ? 0 : 1);
     }
+}
+
+TEST_F(Package, StreamThatLeftOutAnItemFailsTheCloseAndIsNotListed)
+{
+    Open();
+    std::vector<point> const beyondItsReader(kMaxHeldBytes / 8 + 1);
+    geom_sink& sink = *package.primary_graphics();
+    std::string const messages = MessagesOf([&] {
+        sink.header(2, 16);
+        sink.polyline(beyondItsReader.data(), static_cast<u32>(beyondItsReader.size()));
+        sink.dot({3, 1});
+        EXPECT_FALSE(package.close());
+    });
+
+    EXPECT_THAT(messages, StartsWith("ERROR: RHZ item left out"));
+    EXPECT_THAT(package.failed_files(), ElementsAre(folder / "primaryGraphics.rhz"));
+    EXPECT_THAT(ResourcesOf(package), ElementsAre(kMetadataResource));
+    EXPECT_EQ(ReadJson("manifest.json.gz")["assets"].size(), 1U);
+    EXPECT_THAT(support::ReadDrawing(folder.Path()).calls, ElementsAre("header 2 16", "dot (3,1)"));
 }
 
 TEST_F(Package, HooksCanDrawAddAssetsAndFailTheClose)
