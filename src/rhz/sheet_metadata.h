@@ -48,6 +48,8 @@ public:
     bool hide_paper() const { return record_.page.hide_paper; }
     logical_space const& logical_size() const { return record_.page.logical; }
     geom_metrics const& metrics() const { return record_.metrics; }
+    /// What `write_json` writes.
+    sheet_record const& record() const { return record_; }
 
     void enumerate_layers(layer_callback callback, void* context) const;
     void enumerate_sheet_properties(property_callback callback, void* context) const;
