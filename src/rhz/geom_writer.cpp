@@ -3,9 +3,12 @@
 #include "rhz/geom_writer.h"
 
 #include "rhz/arc_angles.h"
+#include "rhz/log.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace rhz {
 namespace {
@@ -90,6 +93,9 @@ void geom_writer::begin_arc(item_type type, point const& center, u32 radius)
 
 void geom_writer::polyline(point const* points, u32 count)
 {
+    if (!holds(count * kHeldPerPoint))
+        return;
+
     ++metrics_.plines;
     metrics_.pline_points += count;
     write_point_array(points, count, item_id::polyline);
@@ -97,6 +103,7 @@ void geom_writer::polyline(point const* points, u32 count)
 
 void geom_writer::dot(point const& position)
 {
+    static_assert(kHeldPerPoint <= kMaxHeldBytes, "A dot is always held.");
     ++metrics_.dots;
     write_point_array(&position, 1, item_id::dot);
 }
@@ -104,6 +111,10 @@ void geom_writer::dot(point const& position)
 void geom_writer::polytriangle(point const* points, u32 const* colors, u32 point_count, u32 const* indices,
                                u32 index_count)
 {
+    u64 const color_bytes = colors ? point_count * kHeldPer32Bits : 0;
+    if (!holds(point_count * kHeldPerPoint + index_count * kHeldPer32Bits + color_bytes))
+        return;
+
     ++metrics_.ptris;
     metrics_.ptri_points += point_count;
     metrics_.ptri_indices += index_count;
@@ -129,6 +140,10 @@ void geom_writer::raster(point const& position, u32 first, u32 second, u32 third
 void geom_writer::text(char const* text, point const& position, u32 value, u32 const* advances,
                        u32 advance_count, float first, float second, float third, bool in_open_object)
 {
+    u64 const advance_bytes = advances ? advance_count * kHeldPer32Bits : 0;
+    if (!holds(std::strlen(or_empty(text)) + advance_bytes))
+        return;
+
     ++metrics_.texts;
     if (!in_open_object)
         begin_text();
@@ -144,6 +159,14 @@ void geom_writer::text(char const* text, point const& position, u32 value, u32 c
 
     if (!in_open_object)
         end_object();
+}
+
+bool geom_writer::leave_out()
+{
+    if (!std::exchange(left_out_items_, true))
+        log_message("ERROR: RHZ item left out, as its arrays and texts would hold more than %zu bytes.\n",
+                    kMaxHeldBytes);
+    return false;
 }
 
 } // namespace rhz

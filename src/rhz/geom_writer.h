@@ -4,17 +4,24 @@
 #include "rhz/geom_sink.h"
 #include "rhz/geom_state.h"
 #include "rhz/item_writer.h"
+#include "rhz/limits.h"
 
 namespace rhz {
 
 /// Encodes a drawing as a drawing stream. An attribute that does not change is left out, and a font or line
 /// pattern is defined once. It checks neither its arguments nor the order of calls.
+///
+/// It leaves out, and neither counts nor remembers, an item or object whose arrays and texts its reader would
+/// not hold (`kMaxHeldBytes`): such a definition answers 0, and of a text inside an object that the caller
+/// opened only the members are left out. The first is reported on standard error.
 class geom_writer : public geom_sink, public item_writer {
 public:
     /// `stream` is borrowed.
     explicit geom_writer(output_stream* stream) : item_writer(stream) {}
 
     geom_metrics const& metrics() const { return metrics_; }
+    /// Whether an item or object was left out, so that the stream is not the drawing that it was given.
+    bool left_out_items() const { return left_out_items_; }
 
     void header(int major, int minor) override;
     void begin_canvas(u32 const& color) override;
@@ -54,10 +61,21 @@ public:
               float first, float second, float third, bool in_open_object) override;
 
 private:
+    // What the reader holds of each value, as `kMaxHeldBytes` counts it.
+    static constexpr u64 kHeldPerPoint = 8;
+    static constexpr u64 kHeldPerDouble = 8;
+    static constexpr u64 kHeldPer32Bits = 4; ///< Of a varint, an int32 or a float32.
+
+    /// Whether the reader holds an item whose arrays and texts take this many bytes. Otherwise the item is to
+    /// be left out.
+    bool holds(u64 held_bytes) { return held_bytes <= kMaxHeldBytes || leave_out(); }
+    /// Reports the first item left out. Answers false.
+    [[gnu::cold]] bool leave_out();
     void begin_arc(item_type type, point const& center, u32 radius);
 
     geom_state state_;
     geom_metrics metrics_;
+    bool left_out_items_ = false;
 };
 
 } // namespace rhz

@@ -2,6 +2,7 @@
 
 #include "rhz/geom_writer.h"
 
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -103,6 +104,8 @@ u32 geom_writer::define_line_pattern(float const* values, std::size_t count)
         set_line_pattern(0);
         return 0;
     }
+    if (!holds(length * kHeldPer32Bits))
+        return 0;
 
     auto const [id, is_new] = find_or_add(state_.line_pattern_ids, {values, values + length});
     if (!is_new) {
@@ -125,6 +128,9 @@ void geom_writer::set_line_pattern(u32 id)
 u32 geom_writer::define_font(char const* name, char const* second_name, int value, float float_value,
                              u8 const* ten_bytes)
 {
+    if (!holds(std::strlen(or_empty(name)) + std::strlen(or_empty(second_name)) + kFontBytes))
+        return 0;
+
     auto const [id, is_new] = find_or_add(state_.font_ids, {or_empty(name), or_empty(second_name), value});
     if (!is_new) {
         set_font(id);
@@ -171,6 +177,8 @@ void geom_writer::viewport(char const* units, double const transform[kTransformS
 {
     if (is_current_viewport(state_, or_empty(units), {transform, kTransformSize}))
         return;
+    if (!holds(std::strlen(or_empty(units)) + kTransformSize * kHeldPerDouble))
+        return;
 
     ++metrics_.viewports;
     state_.viewport_units = or_empty(units);
@@ -186,6 +194,11 @@ void geom_writer::clip(u32 const* contour_counts, u32 contour_count, point const
 {
     if (is_current_clip(state_, {contour_counts, contour_count}, {points, point_count}))
         return;
+    bool const has_extra = extra && extra_count != 0;
+    u64 const extra_bytes = has_extra ? extra_count * kHeldPer32Bits : 0;
+    if (point_count != 0 &&
+        !holds(contour_count * kHeldPer32Bits + point_count * kHeldPerPoint + extra_bytes))
+        return;
 
     ++metrics_.clips;
     if (point_count == 0) {
@@ -200,7 +213,7 @@ void geom_writer::clip(u32 const* contour_counts, u32 contour_count, point const
     begin_object(object_kind::clip);
     write_varint_array(contour_counts, contour_count, item_id::member);
     write_point_array(points, point_count, item_id::member);
-    if (extra && extra_count != 0)
+    if (has_extra)
         write_varint_array(extra, extra_count, item_id::member);
     end_object();
 }

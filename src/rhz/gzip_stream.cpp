@@ -9,7 +9,8 @@
 #include <utility>
 
 namespace rhz {
-gzip_os::gzip_os(char const* path) : file_(open_file(path, "wb"))
+gzip_os::gzip_os(char const* path, u64 most_bytes)
+    : file_(open_file(path, "wb")), path_(path), most_bytes_(most_bytes)
 {
     if (file_)
         gzip_ = open_gzip(*file_, "wb6");
@@ -54,6 +55,8 @@ bool gzip_os::close()
 void gzip_os::compress_staged()
 {
     auto const count = static_cast<unsigned>(std::exchange(staged_, 0));
+    if (count > most_bytes_ - compressed_)
+        return stop_at_bound();
     if (gzwrite(gzip_.get(), stage_.data(), count) == static_cast<int>(count))
         compressed_ += count;
     else
@@ -63,6 +66,13 @@ void gzip_os::compress_staged()
 void gzip_os::fail()
 {
     log_message("ERROR: gzip gzwrite error");
+    accepting_ = false;
+}
+
+void gzip_os::stop_at_bound()
+{
+    log_message("ERROR: RHZ file cut short, as it would unpack into more than %llu bytes: %s\n",
+                static_cast<unsigned long long>(most_bytes_), path_.c_str());
     accepting_ = false;
 }
 

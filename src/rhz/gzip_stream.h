@@ -17,7 +17,8 @@ class reader_log;
 /// Compresses at level 6. Made for many writes of a few bytes each.
 class gzip_os final : public output_stream {
 public:
-    explicit gzip_os(char const* path);
+    /// Content beyond `most_bytes` fails the file, since its reader would not take it whole.
+    explicit gzip_os(char const* path, u64 most_bytes = kMaxStreamBytes);
     ~gzip_os() override;
 
     /// Accepts nothing once a write has failed. A failure may show only later, at the latest in `close`.
@@ -33,9 +34,12 @@ public:
 private:
     void compress_staged();
     void fail();
+    void stop_at_bound();
 
     file_handle file_;
     gzip_handle gzip_;
+    std::string path_;
+    u64 most_bytes_;
     bool accepting_ = false;
     u64 compressed_ = 0;
     std::size_t staged_ = 0;

@@ -5,8 +5,10 @@
 #include "rhz/gzip_file.h"
 #include "rhz/gzip_stream.h"
 #include "rhz/log.h"
+#include "rhz/manifest_parse.h"
 #include "rhz/package_files.h"
 #include "rhz/reader_log.h"
+#include "rhz/sheet_json.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -24,6 +26,14 @@ constexpr char kDefaultMime[] = "application/octet-stream";
 void report_unwritten_font(std::string const& path)
 {
     log_message("ERROR: Failed to write font resource %s\n", path.c_str());
+}
+
+std::size_t kept_bytes_of(std::vector<asset_entry> const& assets)
+{
+    std::size_t bytes = 0;
+    for (asset_entry const& asset : assets)
+        bytes += kept_bytes(asset);
+    return bytes;
 }
 
 } // namespace
@@ -172,8 +182,15 @@ bool rhz_package::sync_names()
 
 bool rhz_package::write_metadata()
 {
+    sheet_record const& record = metadata_.record_;
+    if (kept_bytes(record) > kMaxMetadataKeptBytes)
+        return leave_out(kMetadataFile, excess::kept, kMaxMetadataKeptBytes);
+    std::string const text = print_sheet(record);
+    if (text.size() > kMaxMetadataBytes)
+        return leave_out(kMetadataFile, excess::unpacked, kMaxMetadataBytes);
+
     file_os file((folder_ + kMetadataFile).c_str());
-    metadata_.write_json(file);
+    file.write(text.data(), text.size());
     u64 const size = compress(kMetadataFile, file);
     if (size != 0)
         add_asset(compressed_name(kMetadataFile).c_str(), kMetadataType, "application/json",
@@ -189,20 +206,44 @@ bool rhz_package::run_close_hook()
 
 bool rhz_package::finish_primary_graphics()
 {
+    bool const items_whole = !writer_->left_out_items();
     writer_.reset();
-    bool const whole = stream_->close();
+    bool const file_whole = stream_->close();
     stream_.reset();
-    if (!whole)
-        failed_files_.push_back(folder_ + kPrimaryGraphicsFile);
-    return whole;
+    if (items_whole && file_whole)
+        return true;
+
+    failed_files_.push_back(folder_ + kPrimaryGraphicsFile);
+    return false;
 }
 
 bool rhz_package::write_manifest()
 {
+    if (kept_bytes_of(assets_) > kMaxManifestKeptBytes)
+        return leave_out(kManifestFile, excess::kept, kMaxManifestKeptBytes);
     std::string const text = print_manifest(assets_, folder_);
+    if (text.size() > kMaxManifestBytes)
+        return leave_out(kManifestFile, excess::unpacked, kMaxManifestBytes);
+
     file_os file((folder_ + kManifestFile).c_str());
     file.write(text.data(), text.size());
     return compress(kManifestFile, file) != 0;
+}
+
+/// Leaves out a JSON file of the package that its reader would refuse. A file of its name from before goes
+/// too, since the reader finds the file by its name and would take it for this one. Answers false.
+bool rhz_package::leave_out(char const* name, excess what, std::size_t most)
+{
+    std::string const path = folder_ + compressed_name(name);
+    if (what == excess::unpacked)
+        log_message("ERROR: RHZ file left out, as it would unpack into more than %zu bytes: %s\n", most,
+                    path.c_str());
+    else
+        log_message("ERROR: RHZ file left out, as it would keep more than %zu bytes once parsed: %s\n", most,
+                    path.c_str());
+    remove_file(path.c_str());
+    failed_files_.push_back(path);
+    return false;
 }
 
 /// Closes a JSON file of the package and replaces it by its compressed form. Answers its size, or 0 on

@@ -79,6 +79,10 @@ public:
     /// stream, the metadata and the manifest are whole, and the hooks agreed. Every file that it writes, and
     /// at the end every name in the folder, waits for the disk, so that a crash of the machine after a true
     /// answer takes none of them.
+    ///
+    /// So that every package that it calls whole reads back whole, a file beyond what its reader takes
+    /// (limits.h) is not whole. Such metadata or manifest is not written, and a file of its name from before
+    /// is removed; a stream that left out an item or grew too long stays as it is.
     [[nodiscard]] bool close();
 
     /// The paths of the files for which `open_for_write` or `close` answered false, in the order of failure;
@@ -101,11 +105,15 @@ public:
     static void read_primary_graphics(input_stream* stream, geom_sink* sink, stream_limits const& limits);
 
 private:
+    /// What a file would pass that its reader would refuse.
+    enum class excess : u8 { unpacked = 0, kept = 1 };
+
     bool write_font_file(std::string const& name, char const* mime, void const* data, std::size_t size);
     bool write_metadata();
     bool run_close_hook();
     bool finish_primary_graphics();
     bool write_manifest();
+    bool leave_out(char const* name, excess what, std::size_t most);
     bool sync_names();
     u64 compress(char const* name, file_os& file);
     bool find_for_read(char const* path);

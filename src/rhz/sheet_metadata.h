@@ -67,6 +67,9 @@ public:
     read_result read_json(std::string_view text, std::size_t most_kept);
 
 private:
+    // Checks the record against its reader's limits before it writes it.
+    friend class rhz_package;
+
     sheet_record record_;
 };
 

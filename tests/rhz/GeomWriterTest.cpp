@@ -3,6 +3,7 @@
 #include "support/Drawing.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <utility>
 
@@ -199,6 +200,134 @@ TEST_F(GeomWriter, ArcTakesItsSimplestFormWithinOneTurn)
         writer.header(2, 16);
         writer.arc({}, c.major, c.minor, c.rotation, c.start, c.end);
         EXPECT_THAT(support::Replay(Written()).calls, testing::ElementsAre("header 2 16", c.call));
+    }
+}
+
+/// Counts the bytes, and keeps none.
+struct CountingOutput final : output_stream {
+    std::size_t write(void const*, std::size_t count) override
+    {
+        bytes += count;
+        return count;
+    }
+    bool is_open() const override { return true; }
+
+    u64 bytes = 0;
+};
+
+/// Values enough for any item at the bound and a value more, made once: zeros, and texts of 'a'.
+class HeldValues {
+public:
+    static constexpr std::size_t kMost = kMaxHeldBytes;
+
+    point const* Points() const { return points_.data(); }
+    u32 const* Numbers() const { return numbers_.data(); }
+    float const* Floats() const { return floats_.data(); }
+
+    /// Lasts until the next call.
+    char const* Text(std::size_t length)
+    {
+        chars_[std::exchange(end_, length)] = 'a';
+        chars_[end_] = '\0';
+        return chars_.c_str();
+    }
+
+private:
+    std::vector<point> points_ = std::vector<point>(kMost / 8 + 1);
+    std::vector<u32> numbers_ = std::vector<u32>(kMost / 4 + 1);
+    std::vector<float> floats_ = std::vector<float>(kMost / 4 + 1);
+    std::string chars_ = std::string(kMost + 1, 'a');
+    std::size_t end_ = kMost + 1;
+};
+
+TEST(GeomWriterBound, ItemIsWrittenWhileItsReaderHoldsItAndLeftOutBeyond)
+{
+    // The reader holds 8 bytes for a point or a double, 4 for a varint, an int32 or a float, and 1 for a
+    // character. Each item takes exactly the bound, and then a value or a character more.
+    constexpr std::size_t kMost = HeldValues::kMost;
+    constexpr double kTransform[kTransformSize] = {};
+    constexpr u8 kBytes[kFontBytes] = {};
+    HeldValues values;
+    point const* const points = values.Points();
+    u32 const* const numbers = values.Numbers();
+    auto const count = [](std::size_t n) { return static_cast<u32>(n); };
+
+    struct Case {
+        char const* item;
+        std::function<void(geom_writer&, std::size_t more)> write;
+        u32 geom_metrics::*counter;
+        std::string leftOver = {}; ///< What the caller wrote of an item beyond the bound.
+    };
+    Case const cases[] = {
+        {"polyline",
+         [&](geom_writer& writer, std::size_t more) { writer.polyline(points, count(kMost / 8 + more)); },
+         &geom_metrics::plines},
+        {"polytriangle",
+         [&](geom_writer& writer, std::size_t more) {
+             writer.polytriangle(points, nullptr, 1, numbers, count((kMost - 8) / 4 + more));
+         },
+         &geom_metrics::ptris},
+        {"polytriangle with colours",
+         [&](geom_writer& writer, std::size_t more) {
+             writer.polytriangle(points, numbers, count(kMost / 16), numbers, count(kMost / 16 + more));
+         },
+         &geom_metrics::ptris},
+        {"line pattern",
+         [&](geom_writer& writer, std::size_t more) {
+             EXPECT_EQ(writer.define_line_pattern(values.Floats(), kMost / 4 + more), more == 0 ? 1U : 0U);
+         },
+         &geom_metrics::line_patterns},
+        {"text",
+         [&](geom_writer& writer, std::size_t more) {
+             writer.text(values.Text(kMost - 4 + more), {}, 0, numbers, 1, 0, 0, 0, false);
+         },
+         &geom_metrics::texts},
+        {"text in an open object",
+         [&](geom_writer& writer, std::size_t more) {
+             writer.begin_text();
+             writer.text(values.Text(kMost - 4 + more), {}, 0, numbers, 1, 0, 0, 0, true);
+             writer.end_object();
+         },
+         &geom_metrics::texts, Bytes({0, 46, 0, 63})},
+        {"font",
+         [&](geom_writer& writer, std::size_t more) {
+             char const* const name = values.Text(kMost - kFontBytes - 1 + more);
+             EXPECT_EQ(writer.define_font(name, "b", 0, 0, kBytes), more == 0 ? 1U : 0U);
+         },
+         &geom_metrics::fonts},
+        {"viewport",
+         [&](geom_writer& writer, std::size_t more) {
+             writer.viewport(values.Text(kMost - 8 * kTransformSize + more), kTransform);
+         },
+         &geom_metrics::viewports},
+        {"clip",
+         [&](geom_writer& writer, std::size_t more) {
+             writer.clip(numbers, 1, points, count((kMost - 8) / 8), numbers, count(1 + more));
+         },
+         &geom_metrics::clips},
+    };
+
+    std::string const leftOut = "ERROR: RHZ item left out, as its arrays and texts would hold more than " +
+                                std::to_string(kMost) + " bytes.\n";
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.item);
+        CountingOutput atBound;
+        geom_writer writer(&atBound);
+        EXPECT_EQ(MessagesOf([&] { c.write(writer, 0); }), "");
+        EXPECT_FALSE(writer.left_out_items());
+        EXPECT_EQ(writer.metrics().*c.counter, 1U);
+        EXPECT_GT(atBound.bytes, kMost / 8);
+
+        support::MemoryOutput beyond;
+        geom_writer refusing(&beyond);
+        EXPECT_EQ(MessagesOf([&] {
+                      c.write(refusing, 1);
+                      c.write(refusing, 1);
+                  }),
+                  leftOut);
+        EXPECT_TRUE(refusing.left_out_items());
+        EXPECT_EQ(refusing.metrics().*c.counter, 0U);
+        EXPECT_EQ(beyond.bytes, c.leftOver + c.leftOver);
     }
 }
 

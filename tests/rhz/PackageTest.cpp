@@ -2,12 +2,14 @@
 #include "rhz/file_stream.h"
 #include "rhz/gzip_stream.h"
 #include "rhz/rhz_package.h"
+#include "rhz/sheet_json.h"
 #include "support/Drawing.h"
 #include "support/Files.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -16,8 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 std::vector<std::string> ResourcesOf(rhz_package const& package)
 {
@@ -160,6 +165,126 @@ TEST_F(Package, FileThatIsNotWholeFailsTheCloseAndTheOthersAreFinished)
         EXPECT_EQ(FilesIn(sheet.Path()), c.left);
         EXPECT_EQ(ResourcesOf(failing).back() == kMetadataResource, c.left.contains("metadata.json.gz"));
     }
+}
+
+TEST_F(Package, StreamThatLeftOutAnItemFailsTheClose)
+{
+    Open();
+    std::vector<point> const beyondItsReader(kMaxHeldBytes / 8 + 1);
+    geom_sink& sink = *package.primary_graphics();
+    std::string const messages = MessagesOf([&] {
+        sink.header(2, 16);
+        sink.polyline(beyondItsReader.data(), static_cast<u32>(beyondItsReader.size()));
+        sink.dot({3, 1});
+        EXPECT_FALSE(package.close());
+    });
+
+    EXPECT_THAT(messages, StartsWith("ERROR: RHZ item left out"));
+    EXPECT_THAT(package.failed_files(), ElementsAre(folder / "primaryGraphics.rhz"));
+    EXPECT_THAT(support::ReadDrawing(folder.Path()).calls, ElementsAre("header 2 16", "dot (3,1)"));
+}
+
+/// A file of the package whose size, or what its reader keeps of it, `measure` gives for a package that
+/// `fill` filled with a text of some length and closed.
+struct BoundFile {
+    char const* file;
+    std::size_t bound;
+    std::function<void(rhz_package&, std::size_t length)> fill;
+    std::function<std::size_t(rhz_package const&, support::TempFolder const&)> measure;
+    std::string beyond; ///< The message, but its path.
+};
+
+std::function<std::size_t(rhz_package const&, support::TempFolder const&)> UnpackedSize(char const* file)
+{
+    return [file](rhz_package const&, support::TempFolder const& sheet) {
+        return support::ReadGzipFile(sheet / file).size();
+    };
+}
+
+void SetTitle(rhz_package& sheet, std::size_t length)
+{
+    sheet.metadata().set_title(std::string(length, 'a').c_str());
+}
+
+std::string LeftOutAsLarger(std::size_t bound)
+{
+    return "ERROR: RHZ file left out, as it would unpack into more than " + std::to_string(bound) +
+           " bytes: ";
+}
+
+/// At the bound the file is written and read back; beyond it, it is left out, and so is a file of its name
+/// from an earlier run.
+void ExpectWrittenUpToItsBound(BoundFile const& bounded)
+{
+    std::size_t const withEmptyText = [&] {
+        support::TempFolder const sheet;
+        rhz_package measured;
+        EXPECT_TRUE(measured.open_for_write(sheet.Path().c_str()));
+        bounded.fill(measured, 0);
+        EXPECT_TRUE(measured.close());
+        return bounded.measure(measured, sheet);
+    }();
+
+    for (std::size_t const more : {0, 1}) {
+        SCOPED_TRACE(more);
+        support::TempFolder const sheet;
+        support::WriteFile(sheet / bounded.file, "from an earlier run");
+        rhz_package filled;
+        ASSERT_TRUE(filled.open_for_write(sheet.Path().c_str()));
+        bounded.fill(filled, bounded.bound - withEmptyText + more);
+        bool whole = false;
+        std::string const messages = MessagesOf([&] { whole = filled.close(); });
+
+        if (more == 0) {
+            EXPECT_TRUE(whole);
+            EXPECT_EQ(messages, "");
+            EXPECT_EQ(bounded.measure(filled, sheet), bounded.bound);
+            rhz_package read;
+            EXPECT_TRUE(read.open_for_read((sheet / "").c_str()));
+        } else {
+            std::string const kind = fs::path(bounded.file).stem().stem().string();
+            EXPECT_FALSE(whole);
+            EXPECT_EQ(messages, bounded.beyond + sheet / bounded.file + "\n");
+            EXPECT_THAT(filled.failed_files(), ElementsAre(sheet / bounded.file));
+            EXPECT_THAT(FilesIn(sheet.Path()), Not(Contains(StartsWith(kind))));
+            EXPECT_THAT(ResourcesOf(filled), Not(Contains(StartsWith(kind))));
+        }
+    }
+}
+
+TEST(PackageBound, MetadataIsWrittenUpToTheSizeThatItsReaderTakes)
+{
+    ExpectWrittenUpToItsBound({"metadata.json.gz", kMaxMetadataBytes, SetTitle,
+                               UnpackedSize("metadata.json.gz"), LeftOutAsLarger(kMaxMetadataBytes)});
+}
+
+TEST(PackageBound, MetadataIsWrittenUpToWhatItsReaderKeeps)
+{
+    auto const fill = [](rhz_package& sheet, std::size_t length) {
+        // Layers without names keep more than they print, so that this bound comes before the size.
+        for (u32 id = 1; id <= 1000; ++id)
+            sheet.metadata().add_layer(id, nullptr, nullptr);
+        SetTitle(sheet, length);
+    };
+    // What the reader keeps of the file as it reads it back.
+    auto const kept = [](rhz_package const&, support::TempFolder const& sheet) {
+        std::string const text = support::ReadGzipFile(sheet / "metadata.json.gz");
+        return kept_bytes(*parse_sheet(text, SIZE_MAX).record);
+    };
+    ExpectWrittenUpToItsBound({"metadata.json.gz", kMaxMetadataKeptBytes, fill, kept,
+                               "ERROR: RHZ file left out, as it would keep more than " +
+                                   std::to_string(kMaxMetadataKeptBytes) + " bytes once parsed: "});
+}
+
+TEST(PackageBound, ManifestIsWrittenUpToTheSizeThatItsReaderTakes)
+{
+    // What the reader keeps of a manifest always stays within its bound when the text does.
+    auto const fill = [](rhz_package& sheet, std::size_t length) {
+        support::WriteFile(std::string(sheet.folder()) + "a", "");
+        sheet.add_asset("a", std::string(length, 'a').c_str(), "m", 0);
+    };
+    ExpectWrittenUpToItsBound({"manifest.json.gz", kMaxManifestBytes, fill, UnpackedSize("manifest.json.gz"),
+                               LeftOutAsLarger(kMaxManifestBytes)});
 }
 
 TEST_F(Package, HooksCanDrawAddAssetsAndFailTheClose)

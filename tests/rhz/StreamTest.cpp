@@ -87,6 +87,36 @@ TEST(Streams, GzipRemembersAFailedWriteAlsoWhenTheDiskHasRoomAgain)
     EXPECT_FALSE(out.close());
 }
 
+TEST(Streams, GzipFailsContentBeyondItsBound)
+{
+    // Both within the first block that it compresses and beyond it.
+    struct Case {
+        u64 bound;
+        std::size_t written;
+        bool whole;
+    };
+    std::string const bytes = Incompressible(40'000);
+    support::TempFolder const folder;
+    std::string const path = folder / "a.gz";
+    for (Case const c :
+         {Case{100, 100, true}, {100, 101, false}, {20'000, 20'000, true}, {20'000, 20'001, false}}) {
+        SCOPED_TRACE(c.written);
+        gzip_os out(path.c_str(), c.bound);
+        std::string const messages = MessagesOf([&] {
+            for (std::size_t done = 0; done < c.written; done += 7)
+                out.write(bytes.data() + done, std::min<std::size_t>(7, c.written - done));
+            EXPECT_EQ(out.close(), c.whole);
+        });
+        if (c.whole) {
+            EXPECT_EQ(messages, "");
+            EXPECT_TRUE(support::ReadGzipFile(path) == bytes.substr(0, c.written));
+        } else {
+            EXPECT_EQ(messages, "ERROR: RHZ file cut short, as it would unpack into more than " +
+                                    std::to_string(c.bound) + " bytes: " + path + "\n");
+        }
+    }
+}
+
 TEST(Streams, DamagedGzipIsReported)
 {
     support::TempFolder const folder;

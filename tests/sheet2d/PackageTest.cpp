@@ -1,4 +1,5 @@
 #include "Sheet.h"
+#include "rhz/limits.h"
 
 #include <map>
 #include <random>
@@ -7,6 +8,8 @@ namespace sheet_test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
+using testing::Field;
 using testing::Pair;
 
 void AddSmallSheet(source::Design& design)
@@ -167,6 +170,24 @@ TEST(Package, AFileThatCannotBeCreatedIsReportedAndTheRestIsFinished)
             testing::AllOf(testing::SizeIs(c.stillListed), testing::Not(testing::Contains(c.blocked))));
         EXPECT_EQ(support::ReadDrawing(conversion.PackageFolder()).primitives.size(), 1);
     }
+}
+
+TEST(Package, ASheetBeyondWhatItsReaderTakesFailsItsConversion)
+{
+    source::Design design;
+    AddSmallSheet(design);
+    // The sheet lists every layer of the conversion, and this name alone is more than its reader keeps.
+    design.AddLayer("layer", 1).Named(std::string(rhz::kMaxMetadataKeptBytes, 'a'));
+    support::Conversion conversion;
+    conversion.Run(design);
+
+    EXPECT_THAT(UnwrittenFiles(conversion), ElementsAre("metadata.json.gz"));
+    EXPECT_THAT(ListedFiles(conversion.PackageFolder()), testing::Not(Contains("metadata.json.gz")));
+    support::Manifest const& manifest = conversion.ReadManifest();
+    EXPECT_EQ(manifest.status, "failed");
+    EXPECT_THAT(manifest.AllMessages(),
+                Contains(Field(&support::ManifestMessage::argument,
+                               (conversion.PackageFolder() / "metadata.json.gz").string())));
 }
 
 TEST(Package, AFullDiskIsReportedForEachFileThatItCuts)
