@@ -68,73 +68,7 @@ cJSON* json_builder::add(char const* key, cJSON* value) const
     return nullptr;
 }
 
-bool json_view::is_text() const
-{
-    return cJSON_IsString(value_);
-}
-
-bool json_view::is_number() const
-{
-    return cJSON_IsNumber(value_);
-}
-
-json_view json_view::operator[](char const* key) const
-{
-    return json_view(cJSON_IsObject(value_) ? cJSON_GetObjectItemCaseSensitive(value_, key) : nullptr);
-}
-
-std::vector<json_view> json_view::members() const
-{
-    return cJSON_IsObject(value_) ? children() : std::vector<json_view>();
-}
-
-std::vector<json_view> json_view::elements() const
-{
-    return cJSON_IsArray(value_) ? children() : std::vector<json_view>();
-}
-
-std::vector<json_view> json_view::children() const
-{
-    std::vector<json_view> views;
-    for (cJSON const* child = value_->child; child; child = child->next)
-        views.emplace_back(child);
-    return views;
-}
-
-std::string json_view::key() const
-{
-    return value_ ? or_empty(value_->string) : "";
-}
-
-std::string json_view::text() const
-{
-    return or_empty(cJSON_GetStringValue(value_));
-}
-
-double json_view::number() const
-{
-    return is_number() ? value_->valuedouble : 0;
-}
-
-std::int32_t json_view::integer() const
-{
-    return is_number() ? value_->valueint : 0;
-}
-
-u32 json_view::unsigned_integer() const
-{
-    double const low_bits = std::fmod(number(), 0x1p32);
-    return std::isnan(low_bits) ? 0 : static_cast<u32>(static_cast<std::int64_t>(low_bits));
-}
-
-bool json_view::flag() const
-{
-    return value_ && !cJSON_IsFalse(value_);
-}
-
 json_document::json_document() : root_(cJSON_CreateObject(), cJSON_Delete) {}
-
-json_document::json_document(char const* text) : root_(cJSON_Parse(text), cJSON_Delete) {}
 
 std::string json_document::print() const
 {

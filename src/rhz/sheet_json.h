@@ -20,12 +20,13 @@ struct parsed_sheet {
     parse_failure failure = parse_failure::none;
 };
 
-/// The record of a text, which keeps at most `most_kept` bytes as `kept_bytes` counts them. A member that is
-/// missing or of another type counts as empty or 0.
+/// The record of a text, which keeps at most `most_kept` bytes as `kept_bytes` counts them: the read stops as
+/// soon as it would keep more. A member that is missing or of another type counts as empty or 0, and of
+/// members that share a name the first counts.
 parsed_sheet parse_sheet(std::string_view text, std::size_t most_kept);
 
-/// What a record read from a text keeps in memory: the size of each of its records and the bytes of their
-/// texts. The writer refuses a record that its reader would not keep.
+/// What a record read from a text keeps in memory, as the read counts it: the size of each of its records and
+/// the bytes of their texts. The writer refuses a record that its reader would not keep.
 std::size_t kept_bytes(sheet_record const& sheet);
 
 struct reported_metric {

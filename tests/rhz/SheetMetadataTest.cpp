@@ -1,4 +1,6 @@
 #include "Helpers.h"
+#include "rhz/limits.h"
+#include "rhz/sheet_json.h"
 #include "rhz/sheet_metadata.h"
 #include "support/Drawing.h"
 #include "support/IllFormedUtf8.h"
@@ -179,6 +181,117 @@ TEST(SheetMetadata, OddMembersFallBack)
     EXPECT_EQ(json["sheet_properties"], Json::parse(R"({"h": {"k": ""}})"));
     EXPECT_EQ(json["layers"], Json::parse(R"({"0": {"name": "Plain"}})"));
     EXPECT_EQ(json["views"], Json(2, Json::parse(R"({"name": "", "logical_bbox": [0, 0, 0, 0]})")));
+}
+
+TEST(SheetMetadata, TextsReadBackAsTheyWereWritten)
+{
+    std::string const text = "\"quoted\" \\ / \b\f\n\r\t \x01\x1F \x7F \xC3\xA9 \xF0\x9F\x98\x80";
+    sheet_metadata written;
+    written.set_title(text.c_str());
+    written.add_layer(1, text.c_str(), text.c_str());
+    written.add_sheet_property(text.c_str(), text.c_str(), text.c_str());
+    support::MemoryOutput output;
+    written.write_json(output);
+
+    sheet_metadata read;
+    ASSERT_TRUE(read.read_json(output.bytes.c_str()));
+    EXPECT_EQ(read.title(), text);
+    Json rows;
+    read.enumerate_layers(Collect, &rows);
+    read.enumerate_sheet_properties(Collect, &rows);
+    EXPECT_EQ(rows, Json::array({{1, text, text}, {text, text, text}}));
+}
+
+TEST(SheetMetadata, ReadsTheFirstMemberOfANameAndEveryMemberOfAList)
+{
+    sheet_metadata sheet;
+    ASSERT_TRUE(sheet.read_json(R"({"title": 1, "title": "second",
+        "page_dimensions": {"hide_paper": false, "hide_paper": true, "page_units": "mm"},
+        "page_dimensions": {"page_units": "in"},
+        "layers": {"1": "a", "1": {"name": "b", "name": "c", "group": "g"}, "2": [], "3": {"na\u006De": "e"}},
+        "layers": {"4": "later"},
+        "sheet_properties": {"G": {"n": "1", "n": "2"}, "H": {"m": 3}, "G": {"o": "4"}, "I": "none"}})"));
+
+    EXPECT_STREQ(sheet.title(), "");
+    EXPECT_FALSE(sheet.hide_paper());
+    EXPECT_STREQ(sheet.page_units(), "mm");
+    Json rows;
+    sheet.enumerate_layers(Collect, &rows);
+    sheet.enumerate_sheet_properties(Collect, &rows);
+    EXPECT_EQ(rows, Json::parse(R"([[1, "a", null], [1, "b", "g"], [2, "", null], [3, "e", null],
+        ["n", "1", "G"], ["n", "2", "G"], ["m", "", "H"], ["o", "4", "G"]])"));
+}
+
+TEST(SheetMetadata, IdsAreTheirKeysReadAsUnsignedDecimals)
+{
+    struct Case {
+        char const* key;
+        u32 id;
+    };
+    Case const cases[] = {
+        {"7", 7},
+        {" \\t\\n+7", 7},
+        {"-1", 4294967295},
+        {"4294967296", 0},
+        {"18446744073709551617", 4294967295},
+        {"-18446744073709551615", 1},
+        {"-18446744073709551616", 4294967295},
+        {"12abc", 12},
+        {"+-1", 0},
+        {"x", 0},
+        {"", 0},
+        {"\\u0031\\u0032", 12},
+        {"1\\u00002", 1},
+    };
+    for (Case const& c : cases) {
+        sheet_metadata sheet;
+        ASSERT_TRUE(sheet.read_json((std::string(R"({"layers": {")") + c.key + R"(": "L"}})").c_str()));
+        Json rows;
+        sheet.enumerate_layers(Collect, &rows);
+        EXPECT_EQ(rows, Json::array({{c.id, "L", nullptr}})) << c.key;
+    }
+}
+
+TEST(SheetMetadata, KeepsRecordsUpToItsBoundAndNotOneBytePast)
+{
+    constexpr char kEveryRecord[] = R"({"title": "T", "sheet_id": "id",
+        "page_dimensions": {"page_units": "mm", "model_units": "m"},
+        "views": [{"name": "V", "layer_state": "S"}],
+        "layer_states": [{"name": "L", "description": "D", "visible_layers": ["a", 1, "bc"]}],
+        "hyperlinks": {"1": [{"name": "n", "url": "u"}]},
+        "embedded_fonts": {"2": {"file": "f", "name": "n", "face": "x", "logfont": "l"}},
+        "layers": {"3": {"name": "Walls", "group": "G"}},
+        "sheet_properties": {"P": {"k": "v"}}})";
+    std::size_t const kept = sizeof(sheet_record) + 1 + 2 + 2 + 1 + sizeof(sheet_view) + 1 + 1 +
+                             sizeof(layer_state) + 1 + 1 + sizeof(std::string) + 1 + sizeof(std::string) + 2 +
+                             sizeof(hyperlink_entry) + sizeof(hyperlink) + 1 + 1 + sizeof(embedded_font) + 4 +
+                             sizeof(sheet_layer) + 5 + 1 + sizeof(sheet_property) + 1 + 1 + 1;
+
+    sheet_metadata sheet = FullSheet();
+    EXPECT_EQ(sheet.read_json(kEveryRecord, kept - 1), sheet_metadata::read_result::keeps_too_much);
+    EXPECT_EQ(Written(sheet), Written(FullSheet()));
+    EXPECT_EQ(sheet.read_json(kEveryRecord, kept), sheet_metadata::read_result::read);
+    EXPECT_EQ(Written(sheet)["layers"], Json::parse(R"({"3": {"name": "Walls", "group": "G"}})"));
+
+    // The writer refuses a record by this count.
+    EXPECT_EQ(kept_bytes(*parse_sheet(kEveryRecord, kept).record), kept);
+}
+
+TEST(SheetMetadata, AGroupsNameCountsForEachOfItsPropertiesUpToTheBound)
+{
+    // Kept with each of 20,000 properties, the name would take 1.3 GB.
+    std::string const group(64 << 10, 'g');
+    std::string text = R"({"sheet_properties": {")" + group + R"(": {)";
+    for (int i = 0; i < 20'000; ++i)
+        text += R"("a": "",)";
+    text.back() = '}';
+    text += "}}";
+
+    sheet_metadata sheet;
+    EXPECT_EQ(sheet.read_json(text, kMaxMetadataKeptBytes), sheet_metadata::read_result::keeps_too_much);
+    // Without properties, a name is not kept at all.
+    EXPECT_EQ(sheet.read_json(R"({"sheet_properties": {")" + group + R"(": {}}})", sizeof(sheet_record)),
+              sheet_metadata::read_result::read);
 }
 
 } // namespace
