@@ -20,9 +20,16 @@ value_reader::value_reader(input_stream* stream) : input_(stream, kBufferSize) {
 u32 value_reader::read_varint()
 {
     u32 value = 0;
+    if (ended_)
+        return value;
+
     for (u32 shift = 0;; shift = (shift + 7) % 32) {
-        auto const byte = read_raw<u8>();
-        value += (byte & 0x7FU) << shift;
+        int const byte = input_.get();
+        if (byte < 0) {
+            ended_ = true;
+            return value;
+        }
+        value += (static_cast<u32>(byte) & 0x7FU) << shift;
         if (byte < 0x80)
             return value;
     }
