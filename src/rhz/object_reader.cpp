@@ -3,7 +3,6 @@
 #include "rhz/reader_log.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace rhz {
@@ -21,59 +20,24 @@ u32 count(std::vector<Value> const& values)
     return static_cast<u32>(values.size());
 }
 
+template <class Value>
+void take(Value& member, object_reader::member_value& value)
+{
+    member = std::get<Value>(std::move(value));
+}
+
 } // namespace
 
-/// The type that a member must have, and the variable that takes its value.
-class object_reader::slot {
-public:
-    template <class Value>
-    slot(item_type type, Value& target)
-        : type_(type), store_([&target](member_value& value) { target = std::get<Value>(std::move(value)); })
-    {}
-
-    bool fill(item_type type, member_value& value) const
-    {
-        if (type == type_)
-            store_(value);
-        return type == type_;
-    }
-
-private:
-    item_type type_;
-    std::function<void(member_value&)> store_;
-};
-
-/// In the order of the stream. Empty for an unknown kind.
-std::vector<object_reader::slot> object_reader::slots_of(object_kind kind)
+std::span<item_type const> object_reader::members_of(object_kind kind)
 {
     switch (kind) {
-    case object_kind::clip:
-        return {{item_type::varint_array, clip_.contour_counts},
-                {item_type::point_array, clip_.points},
-                {item_type::varint_array, clip_.extra_counts}};
-    case object_kind::font:
-        return {{item_type::string, font_.name},
-                {item_type::string, font_.second_name},
-                {item_type::varint, font_.value},
-                {item_type::float32, font_.float_value},
-                {item_type::byte_array, font_.bytes}};
-    case object_kind::viewport:
-        return {{item_type::string, viewport_.units}, {item_type::float64_array, viewport_.transform}};
-    case object_kind::canvas: return {slot(item_type::int32, canvas_color_)};
-    case object_kind::raster:
-        return {{item_type::point, raster_.position},
-                {item_type::varint, raster_.first},
-                {item_type::varint, raster_.second},
-                {item_type::varint, raster_.third}};
-    case object_kind::text:
-        return {{item_type::string, text_.text},          {item_type::point, text_.position},
-                {item_type::varint, text_.value},         {item_type::float32, text_.second},
-                {item_type::float32, text_.first},        {item_type::float32, text_.third},
-                {item_type::varint_array, text_.advances}};
-    case object_kind::polytriangle:
-        return {{item_type::point_array, polytriangle_.points},
-                {item_type::varint_array, polytriangle_.indices},
-                {item_type::int32_array, polytriangle_.colors}};
+    case object_kind::clip: return clip_members::kTypes;
+    case object_kind::font: return font_members::kTypes;
+    case object_kind::viewport: return viewport_members::kTypes;
+    case object_kind::canvas: return canvas_members::kTypes;
+    case object_kind::raster: return raster_members::kTypes;
+    case object_kind::text: return text_members::kTypes;
+    case object_kind::polytriangle: return polytriangle_members::kTypes;
     default: return {};
     }
 }
@@ -81,9 +45,10 @@ std::vector<object_reader::slot> object_reader::slots_of(object_kind kind)
 void object_reader::read_object(object_kind kind)
 {
     if (kind != object_kind::end) {
-        if (slots_of(kind).empty())
+        std::span<item_type const> const members = members_of(kind);
+        if (members.empty())
             messages_->print(reader_message::unknown_object, static_cast<int>(kind));
-        open_.push_back({kind});
+        open_.push_back({kind, members});
     } else if (in_object()) {
         complete(open_.back().kind);
         open_.pop_back();
@@ -92,23 +57,49 @@ void object_reader::read_object(object_kind kind)
 
 void object_reader::read_member(item_type type, member_value value)
 {
-    if (!in_object() || !fill_next_slot(type, value))
+    if (!in_object() || !fill_next_member(type, value))
         messages_->print(reader_message::unexpected_member);
 
     // The canvas stays open around the whole drawing, so it cannot wait for its end.
     if (type == item_type::int32 && in_object() && open_.back().kind == object_kind::canvas)
-        sink_->begin_canvas(canvas_color_);
+        sink_->begin_canvas(canvas_.color);
 }
 
-bool object_reader::fill_next_slot(item_type type, member_value& value)
+bool object_reader::fill_next_member(item_type type, member_value& value)
 {
     open_object& object = open_.back();
-    std::vector<slot> const slots = slots_of(object.kind);
-    if (object.members_read == slots.size() || !slots[object.members_read].fill(type, value))
+    if (object.members_read == object.members.size() || object.members[object.members_read] != type)
         return false;
 
+    store(object.kind, object.members_read, value);
     ++object.members_read;
     return true;
+}
+
+/// The types of the value and the member agree, as the value was read by the member's type.
+void object_reader::store(object_kind kind, std::size_t index, member_value& value)
+{
+    switch (kind) {
+    case object_kind::clip: return store(clip_, index, value);
+    case object_kind::font: return store(font_, index, value);
+    case object_kind::viewport: return store(viewport_, index, value);
+    case object_kind::canvas: return store(canvas_, index, value);
+    case object_kind::raster: return store(raster_, index, value);
+    case object_kind::text: return store(text_, index, value);
+    case object_kind::polytriangle: return store(polytriangle_, index, value);
+    default: return;
+    }
+}
+
+template <class Members>
+void object_reader::store(Members& members, std::size_t index, member_value& value)
+{
+    std::apply(
+        [&](auto&... member) {
+            std::size_t at = 0;
+            ((at++ == index ? take(member, value) : void()), ...);
+        },
+        members.in_order());
 }
 
 void object_reader::complete(object_kind kind)
