@@ -21,9 +21,20 @@ u32 count(std::vector<Value> const& values)
 }
 
 template <class Value>
-void take(Value& member, object_reader::member_value& value)
+std::size_t held_by(Value const& /*scalar*/)
 {
-    member = std::get<Value>(std::move(value));
+    return 0;
+}
+
+template <class Value>
+std::size_t held_by(std::vector<Value> const& values)
+{
+    return values.size() * sizeof(Value);
+}
+
+std::size_t held_by(std::string const& text)
+{
+    return text.size();
 }
 
 } // namespace
@@ -102,6 +113,23 @@ void object_reader::store(Members& members, std::size_t index, member_value& val
         members.in_order());
 }
 
+/// What a member held before is given up, so that it no longer counts.
+template <class Value>
+void object_reader::take(Value& member, member_value& value)
+{
+    held_bytes_ -= held_by(member);
+    member = std::get<Value>(std::move(value));
+    held_bytes_ += held_by(member);
+}
+
+/// The members as they were; they are left empty.
+template <class Members>
+Members object_reader::release(Members& members)
+{
+    std::apply([&](auto const&... member) { held_bytes_ -= (held_by(member) + ...); }, members.in_order());
+    return std::exchange(members, {});
+}
+
 void object_reader::complete(object_kind kind)
 {
     switch (kind) {
@@ -118,7 +146,7 @@ void object_reader::complete(object_kind kind)
 
 void object_reader::complete_clip()
 {
-    auto [contour_counts, points, extra_counts] = std::exchange(clip_, {});
+    auto [contour_counts, points, extra_counts] = release(clip_);
     if (contour_counts.empty() && points.empty())
         extra_counts.clear();
     sink_->clip(data_or_null(contour_counts), count(contour_counts), data_or_null(points), count(points),
@@ -127,7 +155,7 @@ void object_reader::complete_clip()
 
 void object_reader::complete_font()
 {
-    font_members const font = std::exchange(font_, {});
+    font_members const font = release(font_);
     if (font.bytes.size() != kFontBytes)
         return messages_->print(reader_message::malformed_font);
 
@@ -137,7 +165,7 @@ void object_reader::complete_font()
 
 void object_reader::complete_viewport()
 {
-    viewport_members const viewport = std::exchange(viewport_, {});
+    viewport_members const viewport = release(viewport_);
     if (viewport.transform.size() != kTransformSize)
         return messages_->print(reader_message::malformed_viewport);
 
@@ -152,14 +180,14 @@ void object_reader::complete_raster()
 
 void object_reader::complete_text()
 {
-    text_members const text = std::exchange(text_, {});
+    text_members const text = release(text_);
     sink_->text(text.text.c_str(), text.position, text.value, data_or_null(text.advances),
                 count(text.advances), text.first, text.second, text.third, false);
 }
 
 void object_reader::complete_polytriangle()
 {
-    polytriangle_members const mesh = std::exchange(polytriangle_, {});
+    polytriangle_members const mesh = release(polytriangle_);
     u32 const point_count = count(mesh.points);
     bool const colors_fit = mesh.colors.empty() || mesh.colors.size() == point_count;
     bool const indices_fit =

@@ -28,6 +28,9 @@ public:
 
     bool in_object() const { return !open_.empty(); }
     std::size_t depth() const { return open_.size(); }
+    /// What the arrays and texts among the members of the open objects hold, counted as
+    /// `stream_limits::held_bytes` counts them: their values' bytes, which is what their memory takes.
+    std::size_t held_bytes() const { return held_bytes_; }
     /// Ends none of the open objects.
     void forget_open() { open_.clear(); }
 
@@ -136,11 +139,16 @@ private:
     void store(object_kind kind, std::size_t index, member_value& value);
     template <class Members>
     void store(Members& members, std::size_t index, member_value& value);
+    template <class Value>
+    void take(Value& member, member_value& value);
+    template <class Members>
+    Members release(Members& members);
     void complete(object_kind kind);
 
     geom_sink* sink_;
     reader_log* messages_;
     std::vector<open_object> open_;
+    std::size_t held_bytes_ = 0;
 
     // Objects of one kind do not nest in a sound stream, so one set of members for each kind is enough.
     canvas_members canvas_;
