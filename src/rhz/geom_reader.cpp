@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <new>
 #include <utility>
 
 namespace rhz {
@@ -15,6 +16,15 @@ geom_reader::geom_reader(geom_sink* sink, input_stream* stream, stream_limits co
 {}
 
 void geom_reader::read_stream()
+{
+    try {
+        read_items();
+    } catch (std::bad_alloc const&) {
+        messages_.print(reader_message::out_of_memory);
+    }
+}
+
+void geom_reader::read_items()
 {
     if (!read_header())
         return;
@@ -57,7 +67,7 @@ void geom_reader::read_object(object_kind kind)
     stop_too_deep();
 }
 
-// Each leaves the open objects unfinished, and the loop of `read_stream` ends quietly at its next item.
+// Each leaves the open objects unfinished, and the loop of `read_items` ends quietly at its next item.
 
 void geom_reader::stop_too_deep()
 {

@@ -21,7 +21,8 @@ public:
     /// The same within tighter bounds.
     geom_reader(geom_sink* sink, input_stream* stream, stream_limits const& limits);
 
-    /// Reads to the end of the input, unless its header is bad or a bound stops it.
+    /// Reads to the end of the input, unless its header is bad or a bound stops it. Throws nothing of its
+    /// own: running out of memory is reported, and ends the read.
     void read_stream();
 
     // The steps of `read_stream`.
@@ -58,6 +59,7 @@ private:
     [[gnu::cold]] void stop_too_deep();
     [[gnu::cold]] void stop_holding_too_much();
 
+    void read_items();
     std::size_t room() const;
 
     /// For a value that means something only as the member of an object.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 
 namespace rhz {
 namespace {
@@ -251,6 +252,18 @@ TEST(GeomReader, TighterDepthStopsTheReadSooner)
     EXPECT_EQ(deeper.messages,
               "Skipping unknown object: 50\nERROR: RHZ objects nested deeper than 2 levels.\n");
     EXPECT_EQ(deeper.calls, Calls{"header 2 16"});
+}
+
+TEST(GeomReader, RunningOutOfMemoryEndsTheReadWithAMessage)
+{
+    struct ExhaustedSink final : geom_sink {
+        void set_layer(u32) override { throw std::bad_alloc(); }
+    };
+    std::string const stream = "RHZ02.16" + Bytes({6, 4, 9, 6, 4, 9});
+    support::MemoryInput input(stream);
+    ExhaustedSink sink;
+    EXPECT_EQ(MessagesOf([&] { geom_reader(&sink, &input).read_stream(); }),
+              "ERROR: RHZ reader ran out of memory.\n");
 }
 
 TEST(GeomReader, MemberOfAnotherTypeOrOneTooManyIsUnexpected)
