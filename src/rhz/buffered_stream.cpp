@@ -21,6 +21,12 @@ std::size_t buffered_is::read(void* data, std::size_t count)
     return taken + take_buffered(destination + taken, rest);
 }
 
+int buffered_is::get_unbuffered()
+{
+    u8 byte = 0;
+    return read(&byte, 1) == 1 ? byte : -1;
+}
+
 std::size_t buffered_is::take_buffered(u8* destination, std::size_t at_most)
 {
     std::size_t const count = std::min(at_most, end_ - cursor_);

@@ -16,7 +16,11 @@ public:
     std::size_t read(void* data, std::size_t count) override;
     bool is_open() const override { return inner_->is_open(); }
 
+    /// The next byte, or -1 when there is none: `read` of one byte, for a caller that takes one at a time.
+    int get() { return cursor_ < end_ ? buffer_[cursor_++] : get_unbuffered(); }
+
 private:
+    int get_unbuffered();
     std::size_t take_buffered(u8* destination, std::size_t at_most);
 
     input_stream* inner_;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <new>
 #include <utility>
 
 namespace rhz {
@@ -16,6 +17,15 @@ geom_reader::geom_reader(geom_sink* sink, input_stream* stream, stream_limits co
 
 void geom_reader::read_stream()
 {
+    try {
+        read_items();
+    } catch (std::bad_alloc const&) {
+        messages_.print(reader_message::out_of_memory);
+    }
+}
+
+void geom_reader::read_items()
+{
     if (!read_header())
         return;
 
@@ -29,6 +39,8 @@ void geom_reader::read_stream()
             return messages_.print(reader_message::unexpected_end);
 
         read_item(type, id);
+        if (values_.refused())
+            stop_holding_too_much();
     }
 }
 
@@ -55,12 +67,26 @@ void geom_reader::read_object(object_kind kind)
     stop_too_deep();
 }
 
-/// The open objects stay unfinished, and the loop of `read_stream` ends quietly at its next item.
+// Each leaves the open objects unfinished, and the loop of `read_items` ends quietly at its next item.
+
 void geom_reader::stop_too_deep()
 {
     messages_.print(reader_message::nested_too_deep, static_cast<long long>(limits_.object_depth));
     objects_.forget_open();
     values_.stop();
+}
+
+void geom_reader::stop_holding_too_much()
+{
+    messages_.print(reader_message::held_too_much, static_cast<long long>(limits_.held_bytes));
+    objects_.forget_open();
+}
+
+/// What the item being read may hold besides the members of the open objects.
+std::size_t geom_reader::room() const
+{
+    std::size_t const held = objects_.held_bytes();
+    return held < limits_.held_bytes ? limits_.held_bytes - held : 0;
 }
 
 void geom_reader::read_item(item_type type, item_id id)
@@ -165,17 +191,19 @@ void geom_reader::read_point_item(item_id id)
 
 void geom_reader::read_byte_array(item_id id)
 {
-    take_member(item_type::byte_array, id, values_.read_raw_array<u8>(), reader_message::unknown_byte_array);
+    take_member(item_type::byte_array, id, values_.read_raw_array<u8>(room()),
+                reader_message::unknown_byte_array);
 }
 
 void geom_reader::read_int32_array(item_id id)
 {
-    take_member(item_type::int32_array, id, values_.read_raw_array<u32>(), reader_message::unknown_int_array);
+    take_member(item_type::int32_array, id, values_.read_raw_array<u32>(room()),
+                reader_message::unknown_int_array);
 }
 
 void geom_reader::read_float_array(item_id id)
 {
-    std::vector<float> values = values_.read_raw_array<float>();
+    std::vector<float> values = values_.read_raw_array<float>(room());
     if (values_.ended())
         return;
 
@@ -187,18 +215,19 @@ void geom_reader::read_float_array(item_id id)
 
 void geom_reader::read_double_array(item_id id)
 {
-    take_member(item_type::float64_array, id, values_.read_raw_array<double>(),
+    take_member(item_type::float64_array, id, values_.read_raw_array<double>(room()),
                 reader_message::unknown_double_array);
 }
 
 void geom_reader::read_varint_array(item_id id)
 {
-    take_member(item_type::varint_array, id, values_.read_varints(), reader_message::unknown_varint_array);
+    take_member(item_type::varint_array, id, values_.read_varints(room()),
+                reader_message::unknown_varint_array);
 }
 
 void geom_reader::read_point_array(item_id id)
 {
-    std::vector<point> points = values_.read_points();
+    std::vector<point> points = values_.read_points(room());
     if (values_.ended())
         return;
 
@@ -239,7 +268,7 @@ void geom_reader::read_circular_arc()
 
 void geom_reader::read_string(item_id id)
 {
-    std::string text = values_.read_string();
+    std::string text = values_.read_string(room());
     if (values_.ended())
         return;
 

@@ -8,9 +8,10 @@
 namespace rhz {
 
 /// Replays a drawing stream as calls on a sink. The bytes may come from anywhere: what it cannot use it
-/// reports on standard error and skips, and its memory grows only with the bytes really read. Objects that
-/// nest beyond its depth stop it. A reader is for one stream: the messages about its items are
-/// counted, and those beyond `kMaxStreamMessages` are left out.
+/// reports on standard error and skips. Objects that nest beyond its depth stop it, and so does an array or
+/// a text that would make what the open objects' members and the item hold pass `stream_limits::held_bytes`;
+/// so its memory is bounded, whatever the stream holds. A reader is for one stream: the messages about its
+/// items are counted, and those beyond `kMaxStreamMessages` are left out.
 ///
 /// The sink gets no `end_object` for the canvas, so whoever copies a stream into a writer adds that call.
 class geom_reader {
@@ -20,7 +21,8 @@ public:
     /// The same within tighter bounds.
     geom_reader(geom_sink* sink, input_stream* stream, stream_limits const& limits);
 
-    /// Reads to the end of the input, unless its header is bad or its objects nest too deep.
+    /// Reads to the end of the input, unless its header is bad or a bound stops it. Throws nothing of its
+    /// own: running out of memory is reported, and ends the read.
     void read_stream();
 
     // The steps of `read_stream`.
@@ -55,6 +57,10 @@ private:
     // Kept apart, so that they cost the items of a sound stream nothing.
     [[gnu::cold]] void report_unknown_type(item_type type);
     [[gnu::cold]] void stop_too_deep();
+    [[gnu::cold]] void stop_holding_too_much();
+
+    void read_items();
+    std::size_t room() const;
 
     /// For a value that means something only as the member of an object.
     void take_member(item_type type, item_id id, object_reader::member_value value, reader_message otherwise);

@@ -3,7 +3,6 @@
 #include "rhz/reader_log.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace rhz {
@@ -21,59 +20,35 @@ u32 count(std::vector<Value> const& values)
     return static_cast<u32>(values.size());
 }
 
+template <class Value>
+std::size_t held_by(Value const& /*scalar*/)
+{
+    return 0;
+}
+
+template <class Value>
+std::size_t held_by(std::vector<Value> const& values)
+{
+    return values.size() * sizeof(Value);
+}
+
+std::size_t held_by(std::string const& text)
+{
+    return text.size();
+}
+
 } // namespace
 
-/// The type that a member must have, and the variable that takes its value.
-class object_reader::slot {
-public:
-    template <class Value>
-    slot(item_type type, Value& target)
-        : type_(type), store_([&target](member_value& value) { target = std::get<Value>(std::move(value)); })
-    {}
-
-    bool fill(item_type type, member_value& value) const
-    {
-        if (type == type_)
-            store_(value);
-        return type == type_;
-    }
-
-private:
-    item_type type_;
-    std::function<void(member_value&)> store_;
-};
-
-/// In the order of the stream. Empty for an unknown kind.
-std::vector<object_reader::slot> object_reader::slots_of(object_kind kind)
+std::span<item_type const> object_reader::members_of(object_kind kind)
 {
     switch (kind) {
-    case object_kind::clip:
-        return {{item_type::varint_array, clip_.contour_counts},
-                {item_type::point_array, clip_.points},
-                {item_type::varint_array, clip_.extra_counts}};
-    case object_kind::font:
-        return {{item_type::string, font_.name},
-                {item_type::string, font_.second_name},
-                {item_type::varint, font_.value},
-                {item_type::float32, font_.float_value},
-                {item_type::byte_array, font_.bytes}};
-    case object_kind::viewport:
-        return {{item_type::string, viewport_.units}, {item_type::float64_array, viewport_.transform}};
-    case object_kind::canvas: return {slot(item_type::int32, canvas_color_)};
-    case object_kind::raster:
-        return {{item_type::point, raster_.position},
-                {item_type::varint, raster_.first},
-                {item_type::varint, raster_.second},
-                {item_type::varint, raster_.third}};
-    case object_kind::text:
-        return {{item_type::string, text_.text},          {item_type::point, text_.position},
-                {item_type::varint, text_.value},         {item_type::float32, text_.second},
-                {item_type::float32, text_.first},        {item_type::float32, text_.third},
-                {item_type::varint_array, text_.advances}};
-    case object_kind::polytriangle:
-        return {{item_type::point_array, polytriangle_.points},
-                {item_type::varint_array, polytriangle_.indices},
-                {item_type::int32_array, polytriangle_.colors}};
+    case object_kind::clip: return clip_members::kTypes;
+    case object_kind::font: return font_members::kTypes;
+    case object_kind::viewport: return viewport_members::kTypes;
+    case object_kind::canvas: return canvas_members::kTypes;
+    case object_kind::raster: return raster_members::kTypes;
+    case object_kind::text: return text_members::kTypes;
+    case object_kind::polytriangle: return polytriangle_members::kTypes;
     default: return {};
     }
 }
@@ -81,9 +56,10 @@ std::vector<object_reader::slot> object_reader::slots_of(object_kind kind)
 void object_reader::read_object(object_kind kind)
 {
     if (kind != object_kind::end) {
-        if (slots_of(kind).empty())
+        std::span<item_type const> const members = members_of(kind);
+        if (members.empty())
             messages_->print(reader_message::unknown_object, static_cast<int>(kind));
-        open_.push_back({kind});
+        open_.push_back({kind, members});
     } else if (in_object()) {
         complete(open_.back().kind);
         open_.pop_back();
@@ -92,23 +68,66 @@ void object_reader::read_object(object_kind kind)
 
 void object_reader::read_member(item_type type, member_value value)
 {
-    if (!in_object() || !fill_next_slot(type, value))
+    if (!in_object() || !fill_next_member(type, value))
         messages_->print(reader_message::unexpected_member);
 
     // The canvas stays open around the whole drawing, so it cannot wait for its end.
     if (type == item_type::int32 && in_object() && open_.back().kind == object_kind::canvas)
-        sink_->begin_canvas(canvas_color_);
+        sink_->begin_canvas(canvas_.color);
 }
 
-bool object_reader::fill_next_slot(item_type type, member_value& value)
+bool object_reader::fill_next_member(item_type type, member_value& value)
 {
     open_object& object = open_.back();
-    std::vector<slot> const slots = slots_of(object.kind);
-    if (object.members_read == slots.size() || !slots[object.members_read].fill(type, value))
+    if (object.members_read == object.members.size() || object.members[object.members_read] != type)
         return false;
 
+    store(object.kind, object.members_read, value);
     ++object.members_read;
     return true;
+}
+
+/// The types of the value and the member agree, as the value was read by the member's type.
+void object_reader::store(object_kind kind, std::size_t index, member_value& value)
+{
+    switch (kind) {
+    case object_kind::clip: return store(clip_, index, value);
+    case object_kind::font: return store(font_, index, value);
+    case object_kind::viewport: return store(viewport_, index, value);
+    case object_kind::canvas: return store(canvas_, index, value);
+    case object_kind::raster: return store(raster_, index, value);
+    case object_kind::text: return store(text_, index, value);
+    case object_kind::polytriangle: return store(polytriangle_, index, value);
+    default: return;
+    }
+}
+
+template <class Members>
+void object_reader::store(Members& members, std::size_t index, member_value& value)
+{
+    std::apply(
+        [&](auto&... member) {
+            std::size_t at = 0;
+            ((at++ == index ? take(member, value) : void()), ...);
+        },
+        members.in_order());
+}
+
+/// What a member held before is given up, so that it no longer counts.
+template <class Value>
+void object_reader::take(Value& member, member_value& value)
+{
+    held_bytes_ -= held_by(member);
+    member = std::get<Value>(std::move(value));
+    held_bytes_ += held_by(member);
+}
+
+/// The members as they were; they are left empty.
+template <class Members>
+Members object_reader::release(Members& members)
+{
+    std::apply([&](auto const&... member) { held_bytes_ -= (held_by(member) + ...); }, members.in_order());
+    return std::exchange(members, {});
 }
 
 void object_reader::complete(object_kind kind)
@@ -127,7 +146,7 @@ void object_reader::complete(object_kind kind)
 
 void object_reader::complete_clip()
 {
-    auto [contour_counts, points, extra_counts] = std::exchange(clip_, {});
+    auto [contour_counts, points, extra_counts] = release(clip_);
     if (contour_counts.empty() && points.empty())
         extra_counts.clear();
     sink_->clip(data_or_null(contour_counts), count(contour_counts), data_or_null(points), count(points),
@@ -136,7 +155,7 @@ void object_reader::complete_clip()
 
 void object_reader::complete_font()
 {
-    font_members const font = std::exchange(font_, {});
+    font_members const font = release(font_);
     if (font.bytes.size() != kFontBytes)
         return messages_->print(reader_message::malformed_font);
 
@@ -146,7 +165,7 @@ void object_reader::complete_font()
 
 void object_reader::complete_viewport()
 {
-    viewport_members const viewport = std::exchange(viewport_, {});
+    viewport_members const viewport = release(viewport_);
     if (viewport.transform.size() != kTransformSize)
         return messages_->print(reader_message::malformed_viewport);
 
@@ -161,14 +180,14 @@ void object_reader::complete_raster()
 
 void object_reader::complete_text()
 {
-    text_members const text = std::exchange(text_, {});
+    text_members const text = release(text_);
     sink_->text(text.text.c_str(), text.position, text.value, data_or_null(text.advances),
                 count(text.advances), text.first, text.second, text.third, false);
 }
 
 void object_reader::complete_polytriangle()
 {
-    polytriangle_members const mesh = std::exchange(polytriangle_, {});
+    polytriangle_members const mesh = release(polytriangle_);
     u32 const point_count = count(mesh.points);
     bool const colors_fit = mesh.colors.empty() || mesh.colors.size() == point_count;
     bool const indices_fit =

@@ -89,7 +89,7 @@ reader_log::reader_log(std::size_t most_repeating, std::size_t most_bytes, reade
 void reader_log::print(reader_message kind)
 {
     message_form const& form = form_of(kind);
-    if (form.arguments != message_arguments::none)
+    if (form.arguments != message_arguments::none || left_out(form))
         return;
     emit(form, form.format, std::strlen(form.format));
 }
@@ -97,7 +97,7 @@ void reader_log::print(reader_message kind)
 void reader_log::print(reader_message kind, long long number)
 {
     message_form const& form = form_of(kind);
-    if (form.arguments != message_arguments::number)
+    if (form.arguments != message_arguments::number || left_out(form))
         return;
     char line[kLongestLine];
     int const length = std::snprintf(line, sizeof line, form.format, number);
@@ -107,7 +107,7 @@ void reader_log::print(reader_message kind, long long number)
 void reader_log::print(reader_message kind, std::string_view text)
 {
     message_form const& form = form_of(kind);
-    if (form.arguments != message_arguments::text)
+    if (form.arguments != message_arguments::text || left_out(form))
         return;
     char quoted[kMaxQuotedBytes + kQuoteSuffixRoom];
     quote(text, kMaxQuotedBytes, quoted);
@@ -119,7 +119,7 @@ void reader_log::print(reader_message kind, std::string_view text)
 void reader_log::print_path(reader_message kind, std::string_view path)
 {
     message_form const& form = form_of(kind);
-    if (form.arguments != message_arguments::path)
+    if (form.arguments != message_arguments::path || left_out(form))
         return;
     char quoted[kMaxQuotedPathBytes + kQuoteSuffixRoom];
     quote(path, kMaxQuotedPathBytes, quoted);
@@ -131,7 +131,7 @@ void reader_log::print_path(reader_message kind, std::string_view path)
 void reader_log::print_path(reader_message kind, long long number, std::string_view path)
 {
     message_form const& form = form_of(kind);
-    if (form.arguments != message_arguments::number_and_path)
+    if (form.arguments != message_arguments::number_and_path || left_out(form))
         return;
     char quoted[kMaxQuotedPathBytes + kQuoteSuffixRoom];
     quote(path, kMaxQuotedPathBytes, quoted);
@@ -146,6 +146,13 @@ void reader_log::emit(message_form const& form, char const* line, std::size_t le
         return;
     std::fwrite(line, 1, length, stderr);
     printed_ += length;
+}
+
+bool reader_log::left_out(message_form const& form) const
+{
+    if (form.repeats)
+        return repeating_left_ == 0 && told_left_out_;
+    return printed_once_[static_cast<std::size_t>(form.kind)];
 }
 
 bool reader_log::admits(message_form const& form, std::size_t length)

@@ -1,7 +1,5 @@
 #include "rhz/value_reader.h"
 
-#include <algorithm>
-
 namespace rhz {
 namespace {
 
@@ -20,9 +18,16 @@ value_reader::value_reader(input_stream* stream) : input_(stream, kBufferSize) {
 u32 value_reader::read_varint()
 {
     u32 value = 0;
+    if (ended_)
+        return value;
+
     for (u32 shift = 0;; shift = (shift + 7) % 32) {
-        auto const byte = read_raw<u8>();
-        value += (byte & 0x7FU) << shift;
+        int const byte = input_.get();
+        if (byte < 0) {
+            ended_ = true;
+            return value;
+        }
+        value += (static_cast<u32>(byte) & 0x7FU) << shift;
         if (byte < 0x80)
             return value;
     }
@@ -37,20 +42,63 @@ point value_reader::read_point()
     return previous_;
 }
 
-std::vector<u32> value_reader::read_varints()
+std::vector<u32> value_reader::read_varints(std::size_t room)
 {
-    return read_each(read_varint(), &value_reader::read_varint);
+    u32 const count = read_varint();
+    std::vector<u32> values;
+    if (!fits(count, sizeof(u32), room))
+        return values;
+
+    values.reserve(count);
+    while (values.size() < count && !ended_)
+        values.push_back(read_varint());
+    return values;
 }
 
-std::vector<point> value_reader::read_points()
+std::vector<point> value_reader::read_points(std::size_t room)
 {
-    return read_each(read_varint() / 2, &value_reader::read_point);
+    u32 const count = read_varint() / 2;
+    std::vector<point> points;
+    if (!fits(count, sizeof(point), room))
+        return points;
+
+    points.reserve(count);
+    while (points.size() < count && !ended_)
+        points.push_back(read_point());
+    return points;
 }
 
-std::string value_reader::read_string()
+std::string value_reader::read_string(std::size_t room)
 {
-    std::vector<char> const bytes = read_raw_array<char>();
-    return {bytes.begin(), std::ranges::find(bytes, '\0')};
+    u32 const count = read_varint();
+    if (!fits(count, 1, room))
+        return {};
+
+    std::string text(count, '\0');
+    read_bytes(text.data(), text.size());
+    // A text that the input ends inside is of no use; its unread rest is zeros, which the cut below would
+    // copy.
+    if (ended_)
+        return {};
+
+    // What it keeps then takes memory of its size, at the cost of one copy.
+    if (std::size_t const zero = text.find('\0'); zero != std::string::npos) {
+        text.resize(zero);
+        text.shrink_to_fit();
+    }
+    return text;
+}
+
+bool value_reader::fits(std::size_t count, std::size_t size, std::size_t room)
+{
+    if (ended_)
+        return false;
+    if (count <= room / size)
+        return true;
+
+    refused_ = true;
+    ended_ = true;
+    return false;
 }
 
 void value_reader::read_bytes(void* data, std::size_t count)

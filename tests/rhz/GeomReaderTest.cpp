@@ -2,10 +2,13 @@
 #include "rhz/geom_reader.h"
 #include "rhz/geom_writer.h"
 #include "rhz/gzip_stream.h"
+#include "rhz/rhz_package.h"
 #include "support/Drawing.h"
 #include "support/Files.h"
 
 #include <algorithm>
+#include <functional>
+#include <new>
 
 namespace rhz {
 namespace {
@@ -83,11 +86,40 @@ struct Outcome {
     std::string messages;
 };
 
-Outcome Read(std::string const& stream)
+Outcome Read(std::string const& stream, stream_limits const& limits = {})
 {
+    support::MemoryInput input(stream);
+    support::RecordingSink sink;
     Outcome outcome;
-    outcome.messages = MessagesOf([&] { outcome.calls = support::Replay(stream).calls; });
+    outcome.messages = MessagesOf([&] { rhz_package::read_primary_graphics(&input, &sink, limits); });
+    outcome.calls = sink.Recorded().calls;
     return outcome;
+}
+
+std::string TooMuch(std::size_t heldBytes)
+{
+    return "ERROR: RHZ item and open objects would hold more than " + std::to_string(heldBytes) + " bytes.\n";
+}
+
+std::string Varint(std::uint64_t value)
+{
+    std::string bytes;
+    for (; value >= 0x80; value >>= 7)
+        bytes += static_cast<char>((value & 0x7F) | 0x80);
+    return bytes + static_cast<char>(value);
+}
+
+/// A header and a canvas around what `draw` writes and a layer.
+std::string Drawn(std::function<void(geom_sink&)> const& draw)
+{
+    support::MemoryOutput output;
+    geom_writer writer(&output);
+    writer.header(2, 16);
+    writer.begin_canvas(0xFFFFFFFF);
+    draw(writer);
+    writer.set_layer(9);
+    writer.end_object();
+    return output.bytes;
 }
 
 /// Expects that the items give these messages and no call, and that the reader goes on after them.
@@ -205,6 +237,35 @@ TEST(GeomReader, ObjectNestedBeyond256LevelsStopsTheRead)
     EXPECT_GT(input.read(rest.data(), rest.size()), (8U << 20) - 65536) << "the zeros are left unread";
 }
 
+TEST(GeomReader, TighterDepthStopsTheReadSooner)
+{
+    // The writer's two levels: a polytriangle inside the canvas.
+    point const points[3] = {};
+    u32 const indices[] = {0, 1, 2};
+    Outcome const mesh =
+        Read(Drawn([&](geom_sink& sink) { sink.polytriangle(points, nullptr, 3, indices, 3); }),
+             {.object_depth = 2});
+    EXPECT_EQ(mesh.messages, "");
+    EXPECT_EQ(mesh.calls.size(), 4);
+
+    Outcome const deeper = Read("RHZ02.16" + Bytes({0, 42, 0, 50, 0, 50, 6, 4, 9}), {.object_depth = 2});
+    EXPECT_EQ(deeper.messages,
+              "Skipping unknown object: 50\nERROR: RHZ objects nested deeper than 2 levels.\n");
+    EXPECT_EQ(deeper.calls, Calls{"header 2 16"});
+}
+
+TEST(GeomReader, RunningOutOfMemoryEndsTheReadWithAMessage)
+{
+    struct ExhaustedSink final : geom_sink {
+        void set_layer(u32) override { throw std::bad_alloc(); }
+    };
+    std::string const stream = "RHZ02.16" + Bytes({6, 4, 9, 6, 4, 9});
+    support::MemoryInput input(stream);
+    ExhaustedSink sink;
+    EXPECT_EQ(MessagesOf([&] { geom_reader(&sink, &input).read_stream(); }),
+              "ERROR: RHZ reader ran out of memory.\n");
+}
+
 TEST(GeomReader, MemberOfAnotherTypeOrOneTooManyIsUnexpected)
 {
     std::string const raster =
@@ -226,11 +287,84 @@ TEST(GeomReader, ObjectWithAShortArrayNeverReachesTheSink)
                   "Skipping malformed polytriangle.\n");
 }
 
-TEST(GeomReader, CountOfFourBillionCostsNothing)
+TEST(GeomReader, ItemThatWouldHoldMoreThanTheBoundStopsTheRead)
 {
-    for (u8 const type : {32, 33, 34, 35, 36, 37, 63})
-        EXPECT_EQ(Read("RHZ02.16" + Bytes({0, 42, type, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 1, 2})).messages,
-                  kCutShort);
+    point const points[10] = {};
+    u32 const numbers[] = {0, 1, 2};
+    // 80 bytes.
+    std::string const polyline = Drawn([&](geom_sink& sink) { sink.polyline(points, 10); });
+    // 24 bytes of points and 12 of indices, which the 12 bytes of colours take to 48.
+    std::string const mesh =
+        Drawn([&](geom_sink& sink) { sink.polytriangle(points, numbers, 3, numbers, 3); });
+    // A text of 20 bytes that holds the 4 before its zero byte once read, and 4 bytes for each advance.
+    auto const text = [](unsigned char advances) {
+        return "RHZ02.16" + Bytes({0, 42, 3, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 46, 63, 0, 20}) + "abcd" +
+               std::string(16, '\0') + Bytes({7, 0, 0, 0, 6, 0, 0}) + Repeated(Bytes({4, 0, 0, 0, 0, 0}), 3) +
+               Bytes({36, 0, advances}) + std::string(advances, '\1') + Bytes({0, 63, 6, 4, 9, 0, 63});
+    };
+
+    struct Case {
+        std::string stream;
+        std::size_t heldBytes;
+        bool whole;
+    };
+    for (Case const& c : {Case{polyline, 80, true},
+                          {polyline, 79, false},
+                          {mesh, 48, true},
+                          {mesh, 47, false},
+                          {text(4), 20, true},
+                          {text(5), 20, false}}) {
+        Outcome const outcome = Read(c.stream, {.held_bytes = c.heldBytes});
+        // Neither the item nor the open canvas is completed, and nothing after them is read.
+        EXPECT_EQ(outcome.messages, c.whole ? "" : TooMuch(c.heldBytes)) << c.heldBytes;
+        EXPECT_EQ(outcome.calls.size(), c.whole ? 4 : 2) << c.heldBytes;
+    }
+}
+
+TEST(GeomReader, DefaultBoundAdmitsAPolylineOfItsSizeAndNoPointMore)
+{
+    struct PointCounter final : geom_sink {
+        void polyline(point const*, u32 count) override { points += count; }
+
+        std::size_t points = 0;
+    };
+    std::size_t const most = kMaxHeldBytes / sizeof(point);
+    for (std::size_t const count : {most, most + 1}) {
+        // Each point is two one-byte varints.
+        std::string const stream =
+            "RHZ02.16" + Bytes({37, 44}) + Varint(2 * count) + std::string(2 * count, '\0');
+        support::MemoryInput input(stream);
+        PointCounter sink;
+        std::string const messages = MessagesOf([&] { geom_reader(&sink, &input).read_stream(); });
+        EXPECT_EQ(sink.points, count == most ? most : 0);
+        EXPECT_EQ(messages, count == most ? "" : TooMuch(kMaxHeldBytes));
+    }
+}
+
+TEST(GeomReader, CountOfFourBillionStopsTheReadBeforeItsValues)
+{
+    struct CountedInput final : input_stream {
+        explicit CountedInput(std::string_view bytes) : inner(bytes) {}
+        std::size_t read(void* data, std::size_t count) override
+        {
+            std::size_t const got = inner.read(data, count);
+            given += got;
+            return got;
+        }
+        bool is_open() const override { return true; }
+
+        support::MemoryInput inner;
+        std::size_t given = 0;
+    };
+    for (u8 const type : {32, 33, 34, 35, 36, 37, 63}) {
+        std::string const stream =
+            "RHZ02.16" + Bytes({0, 42, type, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}) + std::string(1 << 20, '\0');
+        CountedInput input(stream);
+        geom_sink sink;
+        std::string const messages = MessagesOf([&] { geom_reader(&sink, &input).read_stream(); });
+        EXPECT_EQ(messages, TooMuch(kMaxHeldBytes)) << int{type};
+        EXPECT_LE(input.given, 65536) << "no more than the reader reads ahead";
+    }
 }
 
 } // namespace

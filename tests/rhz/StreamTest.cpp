@@ -125,7 +125,7 @@ TEST(Streams, DamagedGzipIsReported)
     EXPECT_EQ(MessagesOf([&] { EXPECT_EQ(Read(in, 10), ""); }), "ERROR: gzip read failed.");
 }
 
-TEST(Streams, BufferServesSmallAndLargeReadsInOrder)
+TEST(Streams, BufferServesSmallAndLargeReadsAndSingleBytesInOrder)
 {
     std::string const bytes = Incompressible(40);
     for (std::size_t const capacity : {0, 1, 16, 64}) {
@@ -135,6 +135,8 @@ TEST(Streams, BufferServesSmallAndLargeReadsInOrder)
         for (std::size_t const count : {3, 10, 5, 30, 1}) {
             EXPECT_EQ(Read(in, count), bytes.substr(at, count)) << capacity;
             at = std::min(at + count, bytes.size());
+            int const next = at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : -1;
+            EXPECT_EQ(in.get(), next) << capacity << " at " << at;
         }
     }
 }
