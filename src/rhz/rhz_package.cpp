@@ -182,12 +182,12 @@ bool rhz_package::sync_names()
 
 bool rhz_package::write_metadata()
 {
-    sheet_record const& record = metadata_.record_;
-    if (kept_bytes(record) > kMaxMetadataKeptBytes)
-        return leave_out(kMetadataFile, excess::kept, kMaxMetadataKeptBytes);
-    std::string const text = print_sheet(record);
+    std::string const text = print_sheet(metadata_.record_);
     if (text.size() > kMaxMetadataBytes)
         return leave_out(kMetadataFile, excess::unpacked, kMaxMetadataBytes);
+    // The reader's own parse decides, since printing replaces ill-formed UTF-8, which keeps more as read.
+    if (parse_sheet(text, kMaxMetadataKeptBytes).failure == parse_failure::keeps_too_much)
+        return leave_out(kMetadataFile, excess::kept, kMaxMetadataKeptBytes);
 
     file_os file((folder_ + kMetadataFile).c_str());
     file.write(text.data(), text.size());
