@@ -396,8 +396,8 @@ TEST_F(Package, AManifestOrMetadataThatUnpacksBeyondItsLimitIsNotFound)
         {manifestLimit + 1, 2, false,
          tooLarge + "1048576 bytes: " + folder / "manifest.json.gz\nERROR: RHZ manifest not found.\n"},
         {manifestLimit, metadataLimit + 1, false,
-         tooLarge +
-             "134217728 bytes: " + folder / "metadata.json.gz\nWARNING: RHZ failed to load metadata.\n"},
+         tooLarge + std::to_string(kMaxMetadataBytes) +
+             " bytes: " + folder / "metadata.json.gz\nWARNING: RHZ failed to load metadata.\n"},
     };
     for (Case const& c : cases) {
         // Blanks fill each file to its size, and it still parses.

@@ -205,7 +205,8 @@ std::vector<Case> Cases()
          [] {
              return ReadStream(kHeader + Bytes({37, 44}) + Varint(0xFFFFFFFF));
          },
-         "ERROR: RHZ item and open objects would hold more than 134217728 bytes.\n"},
+         "ERROR: RHZ item and open objects would hold more than " + std::to_string(kMaxHeldBytes) +
+             " bytes.\n"},
         {reader_message::stream_items_left_out,
          [] {
              std::string stream = kHeader;
