@@ -59,6 +59,18 @@ std::size_t show(std::string_view sequence, bool well_formed, char* out)
     return sequence.size();
 }
 
+/// A quoted text with room for the longest.
+struct quoted_text {
+    char text[kMaxQuotedPathBytes + kQuoteSuffixRoom];
+};
+
+quoted_text quoted(std::string_view text, std::size_t most)
+{
+    quoted_text shown;
+    quote(text, most, shown.text);
+    return shown;
+}
+
 } // namespace
 
 std::size_t quote(std::string_view text, std::size_t most, char* buffer)
@@ -89,54 +101,44 @@ reader_log::reader_log(std::size_t most_repeating, std::size_t most_bytes, reade
 void reader_log::print(reader_message kind)
 {
     message_form const& form = form_of(kind);
-    if (form.arguments != message_arguments::none || left_out(form))
-        return;
-    emit(form, form.format, std::strlen(form.format));
+    if (form.arguments == message_arguments::none && !left_out(form))
+        emit(form, form.format, std::strlen(form.format));
 }
 
 void reader_log::print(reader_message kind, long long number)
 {
     message_form const& form = form_of(kind);
-    if (form.arguments != message_arguments::number || left_out(form))
-        return;
-    char line[kLongestLine];
-    int const length = std::snprintf(line, sizeof line, form.format, number);
-    emit(form, line, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof line) - 1)));
+    if (form.arguments == message_arguments::number && !left_out(form))
+        emit_formatted(form, number);
 }
 
 void reader_log::print(reader_message kind, std::string_view text)
 {
     message_form const& form = form_of(kind);
-    if (form.arguments != message_arguments::text || left_out(form))
-        return;
-    char quoted[kMaxQuotedBytes + kQuoteSuffixRoom];
-    quote(text, kMaxQuotedBytes, quoted);
-    char line[kLongestLine];
-    int const length = std::snprintf(line, sizeof line, form.format, quoted);
-    emit(form, line, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof line) - 1)));
+    if (form.arguments == message_arguments::text && !left_out(form))
+        emit_formatted(form, quoted(text, kMaxQuotedBytes).text);
 }
 
 void reader_log::print_path(reader_message kind, std::string_view path)
 {
     message_form const& form = form_of(kind);
-    if (form.arguments != message_arguments::path || left_out(form))
-        return;
-    char quoted[kMaxQuotedPathBytes + kQuoteSuffixRoom];
-    quote(path, kMaxQuotedPathBytes, quoted);
-    char line[kLongestLine];
-    int const length = std::snprintf(line, sizeof line, form.format, quoted);
-    emit(form, line, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof line) - 1)));
+    if (form.arguments == message_arguments::path && !left_out(form))
+        emit_formatted(form, quoted(path, kMaxQuotedPathBytes).text);
 }
 
 void reader_log::print_path(reader_message kind, long long number, std::string_view path)
 {
     message_form const& form = form_of(kind);
-    if (form.arguments != message_arguments::number_and_path || left_out(form))
-        return;
-    char quoted[kMaxQuotedPathBytes + kQuoteSuffixRoom];
-    quote(path, kMaxQuotedPathBytes, quoted);
+    if (form.arguments == message_arguments::number_and_path && !left_out(form))
+        emit_formatted(form, number, quoted(path, kMaxQuotedPathBytes).text);
+}
+
+/// The arguments are those that the form's `arguments` name, in their order.
+template <class... Arguments>
+void reader_log::emit_formatted(message_form const& form, Arguments... arguments)
+{
     char line[kLongestLine];
-    int const length = std::snprintf(line, sizeof line, form.format, number, quoted);
+    int const length = std::snprintf(line, sizeof line, form.format, arguments...);
     emit(form, line, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof line) - 1)));
 }
 

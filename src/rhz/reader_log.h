@@ -168,6 +168,8 @@ private:
     /// Whether nothing of this form can be printed any more, so that it need not be formatted: a stream
     /// from elsewhere may hold a billion items that each would be.
     bool left_out(message_form const& form) const;
+    template <class... Arguments>
+    void emit_formatted(message_form const& form, Arguments... arguments);
     void emit(message_form const& form, char const* line, std::size_t length);
     bool admits(message_form const& form, std::size_t length);
 

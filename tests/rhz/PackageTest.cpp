@@ -427,7 +427,7 @@ TEST_F(Package, ManifestCannotNameAFileOutsideTheFolder)
 /// wait: a FIFO without a writer would block an ordinary open for ever.
 TEST_F(Package, RefusesAnythingButARegularFileWithoutWaiting)
 {
-    enum class Stand { fifo, folder, device };
+    enum class Stand { fifo, directory, device };
     struct Case {
         char const* name;
         Stand stand;
@@ -435,7 +435,7 @@ TEST_F(Package, RefusesAnythingButARegularFileWithoutWaiting)
     };
     Case const cases[] = {
         {"manifest.json.gz", Stand::fifo, "ERROR: RHZ manifest not found.\n"},
-        {"manifest.json.gz", Stand::folder, "ERROR: RHZ manifest not found.\n"},
+        {"manifest.json.gz", Stand::directory, "ERROR: RHZ manifest not found.\n"},
         {"metadata.json.gz", Stand::fifo, "WARNING: RHZ failed to load metadata.\n"},
         {"metadata.json.gz", Stand::device, "WARNING: RHZ failed to load metadata.\n"},
     };
@@ -447,7 +447,7 @@ TEST_F(Package, RefusesAnythingButARegularFileWithoutWaiting)
         fs::remove(path);
         if (c.stand == Stand::fifo)
             ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-        else if (c.stand == Stand::folder)
+        else if (c.stand == Stand::directory)
             fs::create_directory(path);
         else
             fs::create_symlink("/dev/zero", path);
