@@ -4,6 +4,7 @@
 #include "rhz/sheet_json.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace rhz {
@@ -140,8 +141,11 @@ void sheet_metadata::write_json(output_stream& stream) const
 }
 
 bool sheet_metadata::read_json(char const* text)
-{
+try {
     return read_json(or_empty(text), kMaxMetadataKeptBytes) == read_result::read;
+} catch (std::bad_alloc const&) {
+    // The records are bounded, so only a host already short of memory gets here.
+    return false;
 }
 
 sheet_metadata::read_result sheet_metadata::read_json(std::string_view text, std::size_t most_kept)

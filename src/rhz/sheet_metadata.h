@@ -57,8 +57,8 @@ public:
     void write_json(output_stream& stream) const;
 
     /// Replaces everything, or answers false and changes nothing when the text is not JSON or its records
-    /// would keep more than `kMaxMetadataKeptBytes` (limits.h). The paper's offset and rotation are not read,
-    /// and the boxes of views are truncated to integers.
+    /// would keep more than `kMaxMetadataKeptBytes` (limits.h), or memory runs out. The paper's offset and
+    /// rotation are not read, and the boxes of views are truncated to integers.
     bool read_json(char const* text);
 
     enum class read_result { read = 0, not_json = 1, keeps_too_much = 2 };
