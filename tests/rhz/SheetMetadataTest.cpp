@@ -6,6 +6,11 @@
 #include "support/IllFormedUtf8.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace rhz {
 namespace {
@@ -292,6 +297,38 @@ TEST(SheetMetadata, AGroupsNameCountsForEachOfItsPropertiesUpToTheBound)
     // Without properties, a name is not kept at all.
     EXPECT_EQ(sheet.read_json(R"({"sheet_properties": {")" + group + R"(": {}}})", sizeof(sheet_record)),
               sheet_metadata::read_result::read);
+}
+
+TEST(SheetMetadata, AnswersFalseRatherThanThrowWhenMemoryRunsOut)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator does not throw when the address space runs out";
+#endif
+    // A million layers, well within the bound, whose records need some 100 MB.
+    std::string text = R"({"layers": {)";
+    for (int i = 0; i < 1'000'000; ++i)
+        text += (i == 0 ? "\"" : ",\"") + std::to_string(i) + R"(": "a name of twenty by")";
+    text += "}}";
+
+    EXPECT_EXIT(
+        {
+            // The address space in use, and 32 MiB more.
+            long pages = 0;
+            std::FILE* const statm = std::fopen("/proc/self/statm", "r");
+            if (statm == nullptr || std::fscanf(statm, "%ld", &pages) != 1)
+                std::_Exit(2);
+            std::fclose(statm);
+            rlim_t const most =
+                static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{32} << 20);
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = most;
+            setrlimit(RLIMIT_AS, &limit);
+
+            sheet_metadata sheet;
+            std::_Exit(sheet.read_json(text.c_str()) ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace
