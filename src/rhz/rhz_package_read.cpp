@@ -71,9 +71,12 @@ bool rhz_package::read_manifest()
 bool rhz_package::read_manifest_within()
 {
     std::string const path = folder_ + compressed_name(kManifestFile);
-    std::string const text = read_gzip_file(path.c_str(), read_limits_.manifest_bytes, *read_messages_);
+    bool refused = false;
+    std::string const text =
+        read_gzip_file(path.c_str(), read_limits_.manifest_bytes, *read_messages_, &refused);
     if (text.empty()) {
-        read_messages_->print(reader_message::manifest_not_found);
+        if (!refused)
+            read_messages_->print(reader_message::manifest_not_found);
         return false;
     }
 
@@ -97,9 +100,12 @@ void rhz_package::take_primary_graphics_from_manifest()
 bool rhz_package::read_metadata()
 {
     std::string const path = folder_ + compressed_name(kMetadataFile);
-    std::string const text = read_gzip_file(path.c_str(), read_limits_.metadata_bytes, *read_messages_);
+    bool refused = false;
+    std::string const text =
+        read_gzip_file(path.c_str(), read_limits_.metadata_bytes, *read_messages_, &refused);
     if (text.empty()) {
-        read_messages_->print(reader_message::metadata_not_loaded);
+        if (!refused)
+            read_messages_->print(reader_message::metadata_not_loaded);
         return false;
     }
 
@@ -108,6 +114,9 @@ bool rhz_package::read_metadata()
     case sheet_metadata::read_result::keeps_too_much:
         read_messages_->print_path(reader_message::kept_too_much,
                                    static_cast<long long>(read_limits_.metadata_kept_bytes), path);
+        break;
+    case sheet_metadata::read_result::out_of_memory:
+        read_messages_->print(reader_message::out_of_memory);
         break;
     case sheet_metadata::read_result::not_json: break;
     }

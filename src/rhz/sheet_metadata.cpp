@@ -141,15 +141,12 @@ void sheet_metadata::write_json(output_stream& stream) const
 }
 
 bool sheet_metadata::read_json(char const* text)
-try {
+{
     return read_json(or_empty(text), kMaxMetadataKeptBytes) == read_result::read;
-} catch (std::bad_alloc const&) {
-    // The records are bounded, so only a host already short of memory gets here.
-    return false;
 }
 
 sheet_metadata::read_result sheet_metadata::read_json(std::string_view text, std::size_t most_kept)
-{
+try {
     parsed_sheet parsed = parse_sheet(text, most_kept);
     switch (parsed.failure) {
     case parse_failure::none: record_ = std::move(*parsed.record); return read_result::read;
@@ -157,6 +154,9 @@ sheet_metadata::read_result sheet_metadata::read_json(std::string_view text, std
     case parse_failure::keeps_too_much: return read_result::keeps_too_much;
     }
     return read_result::not_json;
+} catch (std::bad_alloc const&) {
+    // The records are bounded, so only a host that is short of memory already gets here.
+    return read_result::out_of_memory;
 }
 
 } // namespace rhz

@@ -61,7 +61,7 @@ public:
     /// rotation are not read, and the boxes of views are truncated to integers.
     bool read_json(char const* text);
 
-    enum class read_result { read = 0, not_json = 1, keeps_too_much = 2 };
+    enum class read_result { read = 0, not_json = 1, keeps_too_much = 2, out_of_memory = 3 };
 
     /// As `read_json`, with records that keep at most `most_kept` bytes; answers why it failed.
     read_result read_json(std::string_view text, std::size_t most_kept);
