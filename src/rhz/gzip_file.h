@@ -18,7 +18,8 @@ std::string compressed_name(char const* name);
 class reader_log;
 
 /// As much of a gzip file's content as can be read; empty when it does not open, and after a message when it
-/// is not a regular file or unpacks into more than `most` bytes.
-std::string read_gzip_file(char const* path, std::size_t most, reader_log& messages);
+/// is not a regular file or unpacks into more than `most` bytes. `refused`, unless it is null, tells whether
+/// it was not a regular file, of which the message has said all there is to say.
+std::string read_gzip_file(char const* path, std::size_t most, reader_log& messages, bool* refused = nullptr);
 
 } // namespace rhz

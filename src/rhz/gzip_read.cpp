@@ -23,8 +23,10 @@ gzip_is::gzip_is(char const* path, u64 most_bytes)
 {
     read_refusal refusal = read_refusal::none;
     file_ = open_regular_file(path, refusal);
-    if (refusal == read_refusal::not_regular)
+    if (refusal == read_refusal::not_regular) {
         messages_->print_path(reader_message::not_a_regular_file, path_);
+        return;
+    }
     if (!file_) {
         messages_->print(reader_message::gzip_open_failed);
         return;
@@ -78,10 +80,12 @@ std::size_t gzip_is::read_within(u8* data, std::size_t count)
     return static_cast<std::size_t>(got);
 }
 
-std::string read_gzip_file(char const* path, std::size_t most, reader_log& messages)
+std::string read_gzip_file(char const* path, std::size_t most, reader_log& messages, bool* refused)
 {
     read_refusal refusal = read_refusal::none;
     file_handle const file = open_regular_file(path, refusal);
+    if (refused)
+        *refused = refusal == read_refusal::not_regular;
     if (refusal == read_refusal::not_regular)
         messages.print_path(reader_message::not_a_regular_file, path);
     gzip_handle const gzip = file ? open_gzip(*file, "r") : nullptr;

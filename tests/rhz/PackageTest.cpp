@@ -431,13 +431,12 @@ TEST_F(Package, RefusesAnythingButARegularFileWithoutWaiting)
     struct Case {
         char const* name;
         Stand stand;
-        char const* then;
     };
     Case const cases[] = {
-        {"manifest.json.gz", Stand::fifo, "ERROR: RHZ manifest not found.\n"},
-        {"manifest.json.gz", Stand::directory, "ERROR: RHZ manifest not found.\n"},
-        {"metadata.json.gz", Stand::fifo, "WARNING: RHZ failed to load metadata.\n"},
-        {"metadata.json.gz", Stand::device, "WARNING: RHZ failed to load metadata.\n"},
+        {"manifest.json.gz", Stand::fifo},
+        {"manifest.json.gz", Stand::directory},
+        {"metadata.json.gz", Stand::fifo},
+        {"metadata.json.gz", Stand::device},
     };
     for (Case const& c : cases) {
         support::TempFolder const sheet;
@@ -454,7 +453,7 @@ TEST_F(Package, RefusesAnythingButARegularFileWithoutWaiting)
 
         rhz_package read;
         EXPECT_EQ(MessagesOf([&] { EXPECT_FALSE(read.open_for_read((sheet / "").c_str())); }),
-                  "ERROR: RHZ not a regular file: " + path + "\n" + c.then)
+                  "ERROR: RHZ not a regular file: " + path + "\n")
             << c.name;
     }
 }
@@ -468,8 +467,8 @@ TEST(Streams, ThatAreNotRegularFilesAreRefusedWithoutWaiting)
         EXPECT_FALSE(gzip_is(path.c_str()).is_open());
         EXPECT_FALSE(file_is(folder.Path().c_str()).is_open());
     });
-    EXPECT_EQ(messages, "ERROR: RHZ not a regular file: " + path + "\nERROR: gzip open file failed" +
-                            "ERROR: RHZ not a regular file: " + folder.Path().string() + "\n");
+    EXPECT_EQ(messages, "ERROR: RHZ not a regular file: " + path +
+                            "\nERROR: RHZ not a regular file: " + folder.Path().string() + "\n");
 }
 
 TEST(Streams, AGzipStreamEndsWithAMessageWhereItWouldPassItsBound)
