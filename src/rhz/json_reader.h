@@ -13,6 +13,7 @@
 // Nothing here recurses: a container is skipped in a loop, whatever its depth.
 #pragma once
 
+#include "rhz/limits.h"
 #include "rhz/types.h"
 
 #include <algorithm>
@@ -59,8 +60,8 @@ private:
 
 class json_reader {
 public:
-    /// The containers that may be open at once: cJSON's limit.
-    static constexpr std::size_t kMaxDepth = 1000;
+    /// The containers that may be open at once.
+    static constexpr std::size_t kMaxDepth = kMaxJsonDepth;
 
     /// Borrows `text` until the read ends. The next value is the root.
     explicit json_reader(std::string_view text);

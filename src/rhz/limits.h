@@ -3,7 +3,7 @@
 // The writer fails a package that would pass one of them, so every package that it finishes opens in the
 // reader and reads back whole. The reader stops at them, so that a package or a stream from elsewhere, of any
 // shape and size, costs it a bounded amount of memory: opening a package and reading its stream take at most
-// some 350 MiB above what a small package takes. Each bound lies far beyond what the writer makes for a real
+// some 355 MiB above what a small package takes. Each bound lies far beyond what the writer makes for a real
 // design. Beside each stands what the writer makes, and what the costliest input at the bound takes, as
 // measured; docs/formats.md gives the same.
 #pragma once
@@ -28,7 +28,7 @@ inline constexpr std::size_t kMaxHeldBytes = std::size_t{64} << 20;
 
 /// The bytes into which a drawing stream unpacks: the manifest states the size in 32 bits. The writer's
 /// samples unpack into a few kilobytes, with some 20 bytes for a short polyline and its entity. It bounds
-/// time only: the slowest input reads at some 7 s a GiB.
+/// time only: the slowest input reads at some 9 s a GiB.
 inline constexpr std::uint64_t kMaxStreamBytes = 0xFFFFFFFF;
 
 /// The bytes into which the manifest unpacks. The writer's lists nine files in about a kilobyte.
@@ -47,6 +47,10 @@ inline constexpr std::size_t kMaxMetadataBytes = std::size_t{128} << 20;
 /// `kMaxMetadataBytes` with short texts in a list that keeps beyond this, takes 352 MiB with the text.
 inline constexpr std::size_t kMaxMetadataKeptBytes = std::size_t{128} << 20;
 
+/// How deep the arrays and objects of the manifest and the metadata nest: as deep as cJSON, which writes
+/// them, reads. The writer's nest three deep.
+inline constexpr std::size_t kMaxJsonDepth = 1000;
+
 /// The messages about the items of one stream, and the bytes that they take at most.
 inline constexpr std::size_t kMaxStreamMessages = 100;
 inline constexpr std::size_t kMaxStreamMessageBytes = std::size_t{40} << 10;
@@ -58,6 +62,10 @@ inline constexpr std::size_t kMaxPackageMessageBytes = std::size_t{16} << 10;
 
 /// The bytes of the messages about one file that is read as a stream.
 inline constexpr std::size_t kMaxFileMessageBytes = std::size_t{4} << 10;
+
+/// Of the bytes of a log's messages, the room kept for those that say why a read ended, which come after any
+/// number of others.
+inline constexpr std::size_t kRoomForEndingMessages = std::size_t{4} << 10;
 
 /// A text from the input that a message quotes is cut to this many bytes as printed, and a path to the
 /// second.

@@ -21,9 +21,6 @@ constexpr bool kinds_in_order()
 }
 static_assert(kinds_in_order());
 
-/// Kept aside for the messages that say why a read ended, which come after any number of repeating ones.
-constexpr std::size_t kRoomForEndings = 4096;
-
 /// The words of the longest format, a number, and the quoted path.
 constexpr std::size_t kLongestLine = 256 + kMaxQuotedPathBytes + kQuoteSuffixRoom;
 
@@ -166,7 +163,7 @@ bool reader_log::admits(message_form const& form, std::size_t length)
         return fits;
     }
 
-    std::size_t const room = most_bytes_ - std::min(kRoomForEndings, most_bytes_);
+    std::size_t const room = most_bytes_ - std::min(kRoomForEndingMessages, most_bytes_);
     if (repeating_left_ > 0 && printed_ + length <= room) {
         --repeating_left_;
         return true;
