@@ -65,11 +65,12 @@ std::optional<std::vector<asset_entry>> read_assets(json_reader& json, std::size
             messages.print(reader_message::asset_outside_package, std::string_view(asset.uri));
             continue;
         }
-        if (kept_bytes(asset) > left) {
+        std::size_t const kept = kept_bytes(asset);
+        if (kept > left) {
             messages.print_path(reader_message::kept_too_much, static_cast<long long>(most_kept), path);
             return std::nullopt;
         }
-        left -= kept_bytes(asset);
+        left -= kept;
         assets.push_back(std::move(asset));
     }
     return assets;

@@ -15,6 +15,7 @@ class file_os;
 class geom_writer;
 class gzip_os;
 class reader_log;
+enum class reader_message : u8;
 
 inline constexpr char kPrimaryGraphicsFile[] = "primaryGraphics.rhz";
 
@@ -118,6 +119,7 @@ private:
     u64 compress(char const* name, file_os& file);
     bool find_for_read(char const* path);
     bool read_manifest_within();
+    std::string read_whole(std::string const& path, std::size_t most, reader_message missing);
     void take_primary_graphics_from_manifest();
     bool read_metadata();
 

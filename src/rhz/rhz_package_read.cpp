@@ -71,14 +71,10 @@ bool rhz_package::read_manifest()
 bool rhz_package::read_manifest_within()
 {
     std::string const path = folder_ + compressed_name(kManifestFile);
-    bool refused = false;
     std::string const text =
-        read_gzip_file(path.c_str(), read_limits_.manifest_bytes, *read_messages_, &refused);
-    if (text.empty()) {
-        if (!refused)
-            read_messages_->print(reader_message::manifest_not_found);
+        read_whole(path, read_limits_.manifest_bytes, reader_message::manifest_not_found);
+    if (text.empty())
         return false;
-    }
 
     std::optional<std::vector<asset_entry>> assets =
         parse_manifest(text, read_limits_.manifest_kept_bytes, path, *read_messages_);
@@ -88,6 +84,17 @@ bool rhz_package::read_manifest_within()
     assets_.insert(assets_.end(), std::make_move_iterator(assets->begin()),
                    std::make_move_iterator(assets->end()));
     return true;
+}
+
+/// A file of the package unpacked whole; empty after a message when it cannot be had. `missing` says so
+/// unless the file's refusal has said all there is to say.
+std::string rhz_package::read_whole(std::string const& path, std::size_t most, reader_message missing)
+{
+    bool refused = false;
+    std::string text = read_gzip_file(path.c_str(), most, *read_messages_, &refused);
+    if (text.empty() && !refused)
+        read_messages_->print(missing);
+    return text;
 }
 
 void rhz_package::take_primary_graphics_from_manifest()
@@ -100,14 +107,10 @@ void rhz_package::take_primary_graphics_from_manifest()
 bool rhz_package::read_metadata()
 {
     std::string const path = folder_ + compressed_name(kMetadataFile);
-    bool refused = false;
     std::string const text =
-        read_gzip_file(path.c_str(), read_limits_.metadata_bytes, *read_messages_, &refused);
-    if (text.empty()) {
-        if (!refused)
-            read_messages_->print(reader_message::metadata_not_loaded);
+        read_whole(path, read_limits_.metadata_bytes, reader_message::metadata_not_loaded);
+    if (text.empty())
         return false;
-    }
 
     switch (metadata_.read_json(text, read_limits_.metadata_kept_bytes)) {
     case sheet_metadata::read_result::read: return true;

@@ -44,28 +44,12 @@ point value_reader::read_point()
 
 std::vector<u32> value_reader::read_varints(std::size_t room)
 {
-    u32 const count = read_varint();
-    std::vector<u32> values;
-    if (!fits(count, sizeof(u32), room))
-        return values;
-
-    values.reserve(count);
-    while (values.size() < count && !ended_)
-        values.push_back(read_varint());
-    return values;
+    return read_each<u32>(read_varint(), room, [this] { return read_varint(); });
 }
 
 std::vector<point> value_reader::read_points(std::size_t room)
 {
-    u32 const count = read_varint() / 2;
-    std::vector<point> points;
-    if (!fits(count, sizeof(point), room))
-        return points;
-
-    points.reserve(count);
-    while (points.size() < count && !ended_)
-        points.push_back(read_point());
-    return points;
+    return read_each<point>(read_varint() / 2, room, [this] { return read_point(); });
 }
 
 std::string value_reader::read_string(std::size_t room)

@@ -59,6 +59,21 @@ public:
 private:
     /// Whether `count` values of `size` bytes may be read. If not, the reader stops.
     bool fits(std::size_t count, std::size_t size, std::size_t room);
+
+    /// `count` values, each of which `read` decodes, when they fit in `room` bytes.
+    template <class Value, class Read>
+    std::vector<Value> read_each(u32 count, std::size_t room, Read read)
+    {
+        std::vector<Value> values;
+        if (!fits(count, sizeof(Value), room))
+            return values;
+
+        values.reserve(count);
+        while (values.size() < count && !ended_)
+            values.push_back(read());
+        return values;
+    }
+
     void read_bytes(void* data, std::size_t count);
 
     buffered_is input_;
