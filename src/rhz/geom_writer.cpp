@@ -93,7 +93,7 @@ void geom_writer::begin_arc(item_type type, point const& center, u32 radius)
 
 void geom_writer::polyline(point const* points, u32 count)
 {
-    if (!holds(count * kHeldPerPoint))
+    if (!holds(count * sizeof(point)))
         return;
 
     ++metrics_.plines;
@@ -103,7 +103,7 @@ void geom_writer::polyline(point const* points, u32 count)
 
 void geom_writer::dot(point const& position)
 {
-    static_assert(kHeldPerPoint <= kMaxHeldBytes, "A dot is always held.");
+    static_assert(sizeof(point) <= kMaxHeldBytes, "A dot is always held.");
     ++metrics_.dots;
     write_point_array(&position, 1, item_id::dot);
 }
@@ -111,8 +111,8 @@ void geom_writer::dot(point const& position)
 void geom_writer::polytriangle(point const* points, u32 const* colors, u32 point_count, u32 const* indices,
                                u32 index_count)
 {
-    u64 const color_bytes = colors ? point_count * kHeldPer32Bits : 0;
-    if (!holds(point_count * kHeldPerPoint + index_count * kHeldPer32Bits + color_bytes))
+    u64 const color_bytes = colors ? point_count * sizeof(u32) : 0;
+    if (!holds(point_count * sizeof(point) + index_count * sizeof(u32) + color_bytes))
         return;
 
     ++metrics_.ptris;
@@ -140,7 +140,7 @@ void geom_writer::raster(point const& position, u32 first, u32 second, u32 third
 void geom_writer::text(char const* text, point const& position, u32 value, u32 const* advances,
                        u32 advance_count, float first, float second, float third, bool in_open_object)
 {
-    u64 const advance_bytes = advances ? advance_count * kHeldPer32Bits : 0;
+    u64 const advance_bytes = advances ? advance_count * sizeof(u32) : 0;
     if (!holds(std::strlen(or_empty(text)) + advance_bytes))
         return;
 

@@ -61,13 +61,8 @@ public:
               float first, float second, float third, bool in_open_object) override;
 
 private:
-    // What the reader holds of each value, as `kMaxHeldBytes` counts it.
-    static constexpr u64 kHeldPerPoint = 8;
-    static constexpr u64 kHeldPerDouble = 8;
-    static constexpr u64 kHeldPer32Bits = 4; ///< Of a varint, an int32 or a float32.
-
-    /// Whether the reader holds an item whose arrays and texts take this many bytes. Otherwise the item is to
-    /// be left out.
+    /// Whether the reader holds an item whose arrays and texts take this many bytes, counted as the reader
+    /// counts them: the bytes of their decoded values. Otherwise the item is to be left out.
     bool holds(u64 held_bytes) { return held_bytes <= kMaxHeldBytes || leave_out(); }
     /// Reports the first item left out. Answers false.
     [[gnu::cold]] bool leave_out();

@@ -104,7 +104,7 @@ u32 geom_writer::define_line_pattern(float const* values, std::size_t count)
         set_line_pattern(0);
         return 0;
     }
-    if (!holds(length * kHeldPer32Bits))
+    if (!holds(length * sizeof(float)))
         return 0;
 
     auto const [id, is_new] = find_or_add(state_.line_pattern_ids, {values, values + length});
@@ -177,7 +177,7 @@ void geom_writer::viewport(char const* units, double const transform[kTransformS
 {
     if (is_current_viewport(state_, or_empty(units), {transform, kTransformSize}))
         return;
-    if (!holds(std::strlen(or_empty(units)) + kTransformSize * kHeldPerDouble))
+    if (!holds(std::strlen(or_empty(units)) + kTransformSize * sizeof(double)))
         return;
 
     ++metrics_.viewports;
@@ -195,9 +195,8 @@ void geom_writer::clip(u32 const* contour_counts, u32 contour_count, point const
     if (is_current_clip(state_, {contour_counts, contour_count}, {points, point_count}))
         return;
     bool const has_extra = extra && extra_count != 0;
-    u64 const extra_bytes = has_extra ? extra_count * kHeldPer32Bits : 0;
-    if (point_count != 0 &&
-        !holds(contour_count * kHeldPer32Bits + point_count * kHeldPerPoint + extra_bytes))
+    u64 const extra_bytes = has_extra ? extra_count * sizeof(u32) : 0;
+    if (point_count != 0 && !holds(contour_count * sizeof(u32) + point_count * sizeof(point) + extra_bytes))
         return;
 
     ++metrics_.clips;
